@@ -1,0 +1,48 @@
+#include "assets/Art.h"
+
+namespace assets {
+
+stage::TextStyle textStyle(double size, stage::Color color, bool bold, stage::Align align) {
+    stage::TextStyle s;
+    s.size = size;
+    s.minSize = size * 0.45;
+    s.color = color;
+    s.bold = bold;
+    s.align = align;
+    return s;
+}
+
+stage::Clip& addVariantText(stage::DisplayObject& parent, const std::string& name, stage::Rect box,
+                            const stage::TextStyle& style, const Texts& texts) {
+    auto& clip = parent.add<stage::Clip>(name, 7);
+    for (int i = 0; i < 7; ++i)
+        clip.addOnFrame<stage::TextField>(i + 1, "v" + std::to_string(i + 1), box, style, texts[static_cast<size_t>(i)]);
+    return clip;
+}
+
+stage::DisplayObject& addButton(stage::DisplayObject& parent, const std::string& name, stage::Rect face,
+                                stage::Color top, stage::Color bottom) {
+    auto& button = parent.add<stage::DisplayObject>(name);
+    auto& shape = button.add<stage::Shape>("face");
+    double r = face.h * 0.3;
+    // A soft drop shadow under the face gives the button its press-me depth.
+    shape.roundRect({face.x, face.y + 8, face.w, face.h}, r, stage::rgb(0x000000, 60));
+    shape.roundRect(face, r, top, bottom);
+    button.mouseChildren = false;
+    return button;
+}
+
+stage::DisplayObject& addLabelledButton(stage::DisplayObject& parent, const std::string& name, stage::Rect face,
+                                        stage::Color top, stage::Color bottom, const Texts& label,
+                                        const std::string& labelName, double textSize) {
+    auto& button = addButton(parent, name, face, top, bottom);
+    stage::Rect box{face.x + face.h * 0.25, face.y + 6, face.w - face.h * 0.5, face.h - 12};
+    addVariantText(button, labelName, box, textStyle(textSize, palette::kPaper), label);
+    return button;
+}
+
+void showVariant(stage::DisplayObject& parent, const std::string& path, int lang) {
+    if (auto* clip = dynamic_cast<stage::Clip*>(parent.find(path))) clip->gotoAndStop(lang + 1);
+}
+
+}  // namespace assets

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Geometry.h"
+
+namespace stage {
+
+enum class Align { Left, Center, Right };
+
+struct TextStyle {
+    double size = 40;      // stage units, before fitting
+    double minSize = 16;   // fitting never shrinks below this
+    Color color{};
+    Align align = Align::Center;
+    bool bold = false;
+    bool wrap = true;
+    bool middle = true;    // vertically centred in the box
+};
+
+// What the display tree needs from whoever draws it. Coordinates are in window pixels:
+// the stage has already applied every transform, including the show-all mapping.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void fillPolygon(const std::vector<Point>& points, Color top, Color bottom) = 0;
+    virtual void drawText(const std::string& utf8, Rect box, const TextStyle& style, double scale,
+                          bool mirrored) = 0;
+    virtual void pushClip(Rect r) = 0;
+    virtual void popClip() = 0;
+};
+
+// Measures text the way the renderer will draw it, so layout can be checked without a window.
+class TextMeasure {
+public:
+    virtual ~TextMeasure() = default;
+    // Lines that `utf8` wraps into at `size` within `width`, and the height of one line.
+    virtual std::vector<std::string> wrap(const std::string& utf8, double size, bool bold, double width) = 0;
+    virtual double lineHeight(double size, bool bold) = 0;
+    virtual double lineWidth(const std::string& utf8, double size, bool bold) = 0;
+};
+
+// The size at which `utf8` fits `box`, or 0 when even minSize does not fit.
+double fittedTextSize(TextMeasure& m, const std::string& utf8, Rect box, const TextStyle& style);
+
+}  // namespace stage

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Clip.h"
+#include "DisplayObject.h"
+
+namespace stage {
+
+class Timer;
+
+// The show-all mapping: the whole stage visible, one scale for both axes, centred.
+Transform showAll(double windowW, double windowH, double stageW, double stageH);
+
+// The root of the display tree and the one clock-driven scheduler of the game: pointer input,
+// frame ticks (only while something needs them), one-shot delays, repeating timers and tweens.
+// Everything runs on the caller's thread; nothing here blocks.
+class Stage : public DisplayObject {
+public:
+    static constexpr double kFrameMs = 1000.0 / 60.0;
+
+    Stage(double width, double height, std::function<double()> clock);
+    ~Stage() override;
+
+    double stageWidth() const { return width_; }
+    double stageHeight() const { return height_; }
+    double now() const { return clock_(); }
+
+    // Pointer input in stage coordinates.
+    void pointerDown(Point p);
+    void pointerMove(Point p);
+    void pointerUp(Point p);
+    void swipe(Point p, int direction);
+    Point mouse() const { return mouse_; }
+    // The touch input's switch to gesture recognition; swipes are reported only after it.
+    void enableGestures() { gestures_ = true; }
+    bool gesturesEnabled() const { return gestures_; }
+
+    // Frame ticks.
+    void onFrame(const std::string& key, Callback fn);
+    void offFrame(const std::string& key);
+    bool hasFrameListener(const std::string& key) const;
+    bool needsFrames() const;
+    void frameTick();
+
+    // Time.
+    uint64_t delay(double ms, Callback fn);
+    uint64_t at(double time, Callback fn);
+    void cancel(uint64_t id);
+    // Runs every scheduled call due at or before `t`, in time order.
+    void runDue(double t);
+    // The time of the next scheduled call, or a negative value when none is scheduled.
+    double nextDeadline() const;
+
+    void tweenRotationY(DisplayObject& obj, double target, double ms);
+    bool tweening() const { return !tweens_.empty(); }
+
+    void clipPlaying(Clip& c) { playing_.insert(&c); }
+    void clipStopped(Clip& c) { playing_.erase(&c); }
+    void retire(std::unique_ptr<DisplayObject> obj) { retired_.push_back(std::move(obj)); }
+    void forget(Timer& t) { timers_.erase(&t); }
+    void remember(Timer& t) { timers_.insert(&t); }
+
+    // Show-all scaling of the stage to the window (asked for by the root at launch).
+    void setShowAll(bool on) { showAll_ = on; }
+    bool showAll() const { return showAll_; }
+
+    // A change that needs a new picture since the last draw.
+    bool dirty() const { return dirty_; }
+    void markDirty() { dirty_ = true; }
+    void markDrawn() { dirty_ = false; }
+
+private:
+    struct Scheduled {
+        double at;
+        uint64_t seq;
+        Callback fn;
+    };
+    struct Tween {
+        DisplayObject* obj;
+        double from, to, start, duration;
+    };
+    void bubble(DisplayObject* target, const PointerEvent& e);
+    void endEvent();
+    double width_, height_;
+    std::function<double()> clock_;
+    Point mouse_{};
+    bool gestures_ = false;
+    DisplayObject* pressTarget_ = nullptr;
+    std::vector<std::pair<std::string, Callback>> frameListeners_;
+    std::map<uint64_t, Scheduled> scheduled_;
+    uint64_t nextSeq_ = 1;
+    std::vector<Tween> tweens_;
+    std::set<Clip*> playing_;
+    std::set<Timer*> timers_;
+    std::vector<std::unique_ptr<DisplayObject>> retired_;
+    bool dirty_ = true;
+    bool showAll_ = false;
+};
+
+}  // namespace stage
