@@ -144,7 +144,8 @@ void ScriptRunner::wait(double ms) {
         double frame = -1;
         if (s.needsFrames()) {
             // Frame ticks keep to a 60 Hz grid of the virtual clock.
-            double k = std::floor(device_.clock / stage::Stage::kFrameMs) + 1;
+            // (the small tolerance keeps a tick that just ran from coming due again).
+            double k = std::floor(device_.clock / stage::Stage::kFrameMs + 1e-6) + 1;
             frame = k * stage::Stage::kFrameMs;
         }
         double t = next;
