@@ -25,25 +25,33 @@ public:
         // Category menu only: the tap flag, and what a tap on a named object does.
         int32_t* tapFlag = nullptr;
         std::function<void(const std::string& targetName)> onTap;
-        // Where the pointer's and the content's y at the press are kept (fields of GameClip).
+        // Where the pointer's and the content's y at the press are kept (fields of the screen);
+        // the list keeps its own when none are given.
         double* pointerY = nullptr;
         double* contentY = nullptr;
     };
 
     DraggedList(GameClip& game, stage::DisplayObject& pressTarget, stage::DisplayObject& content, Config config);
+    DraggedList(const DraggedList&) = delete;
+    DraggedList& operator=(const DraggedList&) = delete;
     // Attaches the press handler (again, on every entry of the screen: attaching twice changes nothing).
     void attachPress();
     bool dragging() const { return dragging_; }
+    stage::DisplayObject& content() { return content_; }
 
 private:
     void press(const stage::PointerEvent& e);
     void moveEvent(const stage::PointerEvent& e);
+    void attachFollower();
     void tick();
     void release(const stage::PointerEvent& e);
+    double pointerY() const;  // in the game clip's coordinates
     GameClip& g_;
     stage::DisplayObject& pressTarget_;
     stage::DisplayObject& content_;
     Config c_;
+    double ownPointerY_;
+    double ownContentY_;
     bool dragging_ = false;
 };
 

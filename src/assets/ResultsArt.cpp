@@ -1,0 +1,96 @@
+#include "assets/ResultsArt.h"
+
+#include <iterator>
+
+namespace assets {
+
+using stage::Rect;
+using stage::rgb;
+
+const Texts kResultsRoundWord = {"Round ", "Раунд ", "Runde ", "Round ", "Ronda ", "Rodada ", "Round "};
+
+namespace {
+
+const Texts kTitle = {"Scores", "Счёт", "Punktestand", "Scores", "Puntuación", "Placar", "Punteggi"};
+const Texts kNext = {"Next round",      "Следующий раунд", "Nächste Runde", "Manche suivante",
+                     "Siguiente ronda", "Próxima rodada",  "Prossimo round"};
+const Texts kExit = {"End game",          "Закончить игру",   "Spiel beenden", "Terminer la partie",
+                     "Terminar partida", "Encerrar partida", "Fine partita"};
+
+const stage::Color kRowTop = rgb(0xf3f0fb);
+const stage::Color kRowBottom = rgb(0xe4def5);
+const stage::Color kExitTop = rgb(0x8c7fd0);
+const stage::Color kExitBottom = rgb(0x6a5cb8);
+
+struct Dot {
+    double x, y, r;
+    unsigned color;
+};
+
+void addSky(stage::Shape& sky, const Dot* dots, size_t n) {
+    // Larger than the stage, so any screen shape shows sky in the borders.
+    sky.rect({-400, -400, 1880, 2720}, palette::kSkyTop, palette::kSkyBottom);
+    for (size_t i = 0; i < n; ++i) {
+        const Dot& d = dots[i];
+        sky.ellipse({d.x - d.r, d.y - d.r, 2 * d.r, 2 * d.r}, rgb(d.color, 150));
+    }
+    // The card behind the score list.
+    sky.roundRect({20, 220, 1040, 900}, 48, palette::kPanel);
+}
+
+}  // namespace
+
+void buildResultsArt(stage::DisplayObject& layer) {
+    auto& fon = layer.add<stage::Clip>("fon", 2);
+    const Dot regular[] = {{70, 80, 28, 0xffc94a}, {1010, 110, 36, 0x3bc47a}, {90, 1290, 24, 0xff7a59},
+                           {990, 1300, 30, 0xffc94a}, {540, 1880, 26, 0xf0506e}};
+    const Dot tall[] = {{70, -80, 40, 0xffc94a}, {1010, -40, 30, 0x3bc47a}, {120, 1300, 46, 0xff7a59},
+                        {960, 1380, 34, 0xffc94a}, {540, 1250, 22, 0xf0506e}, {90, 1700, 28, 0x3bc47a},
+                        {1000, 1720, 26, 0xf0506e}};
+    addSky(fon.addOnFrame<stage::Shape>(1, "regular"), regular, std::size(regular));
+    addSky(fon.addOnFrame<stage::Shape>(2, "tall"), tall, std::size(tall));
+
+    auto& title = addVariantText(layer, "statZagTxt", {60, 0, 960, 150}, textStyle(68, palette::kPaper), kTitle);
+    title.y = 50;
+
+    // The list is drawn at twice its own size: rows 60 units apart in the panel are 120 on the stage.
+    auto& panel = layer.add<stage::DisplayObject>("formAddPlayers2");
+    panel.scaleX = panel.scaleY = 2;
+    panel.y = -404;
+    auto& view = panel.add<stage::Shape>("msk");
+    // Seven rows and not a sliver of the eighth: the list's end is brought to its bottom edge.
+    view.rect({10, 0, 520, 424}, palette::kPaper);
+    view.y = 322;
+    auto& cont = panel.add<stage::DisplayObject>("cont");
+    cont.y = 322;
+    cont.setMask(&view);
+    auto& items = cont.add<stage::DisplayObject>("items");
+    items.mouseEnabled = false;
+    items.mouseChildren = false;
+    auto& drag = cont.add<stage::Shape>("msk");
+    drag.rect({10, 0, 520, 1}, rgb(0xffffff, 0));
+
+    layer.add<stage::TextField>("nowRoundTxt2", Rect{60, 0, 960, 110}, textStyle(60, palette::kPaper)).y = 1170;
+
+    auto& exit = addLabelledButton(layer, "butExitGame", {-380, 0, 760, 160}, kExitTop, kExitBottom, kExit, "txt", 60);
+    exit.x = 540;
+    exit.y = 1350;
+    auto& next = addLabelledButton(layer, "butNextRound", {-380, 0, 760, 160}, palette::kAccent,
+                                   palette::kAccentDark, kNext, "txt", 60);
+    next.x = 540;
+    next.y = 1600;
+}
+
+std::unique_ptr<stage::DisplayObject> makePlayerItem2() {
+    auto row = std::make_unique<stage::DisplayObject>("playerItem2");
+    auto& bg = row->add<stage::Shape>("bg");
+    bg.roundRect({15, 4, 510, 52}, 20, kRowTop, kRowBottom);
+    bg.roundRect({428, 9, 90, 42}, 21, palette::kGold);
+    stage::TextStyle name = textStyle(22, palette::kInk, true, stage::Align::Left);
+    name.wrap = false;
+    row->add<stage::TextField>("nameTxt", Rect{30, 4, 392, 52}, name);
+    row->add<stage::TextField>("scoreTxt", Rect{428, 4, 90, 52}, textStyle(28, palette::kInk));
+    return row;
+}
+
+}  // namespace assets
