@@ -155,6 +155,12 @@ void Stage::tweenRotationY(DisplayObject& obj, double target, double ms) {
     tweens_.push_back({&obj, from, from + diff, now(), ms});
 }
 
+size_t Stage::runningTimers() const {
+    size_t n = 0;
+    for (const Timer* t : timers_) n += t->running() ? 1 : 0;
+    return n;
+}
+
 Timer::Timer(Stage& stage, double intervalMs, int repeatCount)
     : stage_(&stage), interval_(intervalMs), repeat_(repeatCount) {
     stage.remember(*this);

@@ -65,6 +65,7 @@ public:
     void clipStopped(Clip& c) { playing_.erase(&c); }
     void retire(std::unique_ptr<DisplayObject> obj) { retired_.push_back(std::move(obj)); }
     void forget(Timer& t) { timers_.erase(&t); }
+    size_t runningTimers() const;
     void remember(Timer& t) { timers_.insert(&t); }
 
     // Show-all scaling of the stage to the window (asked for by the root at launch).

@@ -143,17 +143,23 @@ void ScriptRunner::wait(double ms) {
         double next = s.nextDeadline();
         double frame = -1;
         if (s.needsFrames()) {
-            // Frame ticks keep to a 60 Hz grid of the virtual clock.
-            // (the small tolerance keeps a tick that just ran from coming due again).
-            double k = std::floor(device_.clock / stage::Stage::kFrameMs + 1e-6) + 1;
+            // Frame ticks keep to a 60 Hz grid of the virtual clock: the first grid point at or
+            // after now that has not had its tick yet.
+            double k = std::ceil(device_.clock / stage::Stage::kFrameMs - 1e-6);
+            if (k <= static_cast<double>(lastFrame_)) k = static_cast<double>(lastFrame_ + 1);
             frame = k * stage::Stage::kFrameMs;
         }
         double t = next;
         if (frame >= 0 && (t < 0 || frame < t)) t = frame;
         if (t < 0 || t > end) break;
         device_.clock = t;
-        if (t == frame && (next < 0 || frame < next)) s.frameTick();
-        else s.runDue(t);
+        // Timers due at the same moment as a frame run first, then the frame.
+        if (t == frame && (next < 0 || frame < next)) {
+            lastFrame_ = std::llround(frame / stage::Stage::kFrameMs);
+            s.frameTick();
+        } else {
+            s.runDue(t);
+        }
     }
     device_.clock = end;
 }

@@ -35,6 +35,7 @@ private:
     std::unique_ptr<shell::Launch> launch_;
     size_t logSeen_ = 0, soundsSeen_ = 0, openedSeen_ = 0;
     int reviewsSeen_ = 0;
+    long long lastFrame_ = -1;  // grid index of the last frame tick run
 };
 
 std::string jsonString(const std::string& s);

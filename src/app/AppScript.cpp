@@ -1,0 +1,121 @@
+#include "app/AppScript.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "game/GameClip.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kPatienceMs = 3000;
+
+bool number(const std::string& s, double& v) {
+    try {
+        size_t used = 0;
+        v = std::stod(s, &used);
+        return used == s.size() && std::isfinite(v);
+    } catch (...) {
+        return false;
+    }
+}
+
+stage::DisplayObject* swipeArea(stage::DisplayObject& o) {
+    if (o.isVisibleOnStage() && o.hasListeners(stage::PointerAction::Swipe)) return &o;
+    for (auto& c : o.children())
+        if (auto* f = swipeArea(*c)) return f;
+    return nullptr;
+}
+
+}  // namespace
+
+void AppScript::push(Uint32 type, stage::Point p) {
+    stage::Point w = loop_.toWindow(p);
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.windowID = loop_.windowId();
+        e.motion.state = SDL_BUTTON_LMASK;
+        e.motion.x = static_cast<Sint32>(std::lround(w.x));
+        e.motion.y = static_cast<Sint32>(std::lround(w.y));
+    } else {
+        e.button.windowID = loop_.windowId();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<Sint32>(std::lround(w.x));
+        e.button.y = static_cast<Sint32>(std::lround(w.y));
+    }
+    SDL_PushEvent(&e);
+}
+
+
+std::string AppScript::tapNamed(const std::string& name) {
+    game::GameClip& g = launch_.game();
+    stage::DisplayObject& layer = g.frameLayer(g.currentFrame());
+    stage::DisplayObject* o = layer.find(name);
+    if (!o) o = layer.findDeep(name.substr(name.rfind('.') == std::string::npos ? 0 : name.rfind('.') + 1));
+    if (!o) return "no control named " + name + " on screen " + std::to_string(g.currentFrame());
+    if (!o->isVisibleOnStage()) return name + " is hidden";
+    stage::Rect b = o->stageBounds();
+    if (b.empty()) return name + " has no area";
+    stage::Point c{b.x + b.w / 2, b.y + b.h / 2};
+    push(SDL_MOUSEBUTTONDOWN, c);
+    push(SDL_MOUSEBUTTONUP, c);
+    return {};
+}
+
+std::string AppScript::runLine(const std::string& raw) {
+    std::istringstream in(raw);
+    std::vector<std::string> w;
+    for (std::string x; in >> x;) w.push_back(x);
+    if (w.empty() || w[0][0] == '#') return {};
+    const std::string& cmd = w[0];
+    double x = 0, y = 0;
+    std::string error;
+    if (cmd == "tap" && w.size() == 2) {
+        // In real time the screen may still be on its way: give it a moment to show the control.
+        double giveUp = launch_.stage().now() + kPatienceMs;
+        while (!(error = tapNamed(w[1])).empty() && launch_.stage().now() < giveUp)
+            if (!loop_.run(launch_.stage().now() + 20)) return "the window was closed";
+    } else if ((cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release") && w.size() == 3 &&
+               number(w[1], x) && number(w[2], y)) {
+        if (cmd == "tap" || cmd == "press") push(SDL_MOUSEBUTTONDOWN, {x, y});
+        if (cmd == "move") push(SDL_MOUSEMOTION, {x, y});
+        if (cmd == "tap" || cmd == "release") push(SDL_MOUSEBUTTONUP, {x, y});
+    } else if (cmd == "swipe" && w.size() == 2 && number(w[1], x) && (x == 1 || x == -1)) {
+        stage::DisplayObject* area = swipeArea(launch_.stage());
+        if (!area) return "no swipe area on this screen";
+        stage::Rect b = area->stageBounds();
+        stage::Point c{b.x + b.w / 2, b.y + b.h / 2};
+        push(SDL_MOUSEBUTTONDOWN, {c.x - x * 150, c.y});
+        push(SDL_MOUSEMOTION, c);
+        push(SDL_MOUSEBUTTONUP, {c.x + x * 150, c.y});
+    } else if (cmd == "wait" && w.size() == 2 && number(w[1], x) && x >= 0) {
+        if (!loop_.run(launch_.stage().now() + x)) return "the window was closed";
+        return {};
+    } else {
+        return "cannot read: " + raw;
+    }
+    if (error.empty() && !loop_.run(launch_.stage().now())) return "the window was closed";
+    return error;
+}
+
+bool AppScript::run(std::istream& in, std::ostream& err) {
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++n;
+        std::string e = runLine(line);
+        if (!e.empty()) {
+            err << "script line " << n << ": " << e << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,161 @@
+#include "app/GameLoop.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "app/Png.h"
+#include "assets/Art.h"
+
+namespace app {
+
+GameLoop::GameLoop(SDL_Window* window, SDL_Renderer* renderer, SdlRenderer& painter,
+                   platform::desktop::DesktopPlatform& device, stage::Stage& stage)
+    : window_(window), renderer_(renderer), painter_(painter), device_(device), stage_(stage) {}
+
+double GameLoop::pixelRatio() const {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    return ww > 0 && pw > 0 ? static_cast<double>(pw) / ww : 1.0;
+}
+
+stage::Transform GameLoop::stageToPixels() const {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    return stage::showAll(pw, ph, stage_.stageWidth(), stage_.stageHeight());
+}
+
+stage::Point GameLoop::toStage(double windowX, double windowY) const {
+    double k = pixelRatio();
+    return stageToPixels().invert({windowX * k, windowY * k});
+}
+
+stage::Point GameLoop::toWindow(stage::Point p) const {
+    stage::Point px = stageToPixels().apply(p);
+    double k = pixelRatio();
+    return {px.x / k, px.y / k};
+}
+
+void GameLoop::handle(const SDL_Event& e) {
+    // Mouse events only: SDL makes them from the first finger too, so touch never counts twice.
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                stage_.markDirty();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button != SDL_BUTTON_LEFT || pressed_) break;
+            pressed_ = true;
+            {
+                stage::Point p = toStage(e.button.x, e.button.y);
+                fling_.press(p, device_.nowMs());
+                stage_.pointerDown(p);
+            }
+            break;
+        case SDL_MOUSEMOTION: stage_.pointerMove(toStage(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT || !pressed_) break;
+            pressed_ = false;
+            {
+                stage::Point p = toStage(e.button.x, e.button.y);
+                stage_.pointerUp(p);
+                if (int dir = fling_.release(p, device_.nowMs())) stage_.swipe(fling_.pressPoint(), dir);
+            }
+            break;
+        default:
+            if (e.type == platform::desktop::DesktopPlatform::wakeEventType() && device_.runPosted())
+                stage_.markDirty();
+            break;
+    }
+}
+
+void GameLoop::step(double now) {
+    if (device_.runPosted()) stage_.markDirty();
+    stage_.runDue(now);
+    if (stage_.needsFrames()) {
+        // Frame ticks keep to a 60 Hz grid of the clock; missed ones are dropped, not caught up.
+        double grid = (std::floor(now / stage::Stage::kFrameMs) + 1) * stage::Stage::kFrameMs;
+        if (nextFrame_ < 0) {
+            nextFrame_ = grid;
+        } else if (now >= nextFrame_) {
+            stage_.frameTick();
+            ++frames_;
+            nextFrame_ = grid;
+        }
+    } else {
+        nextFrame_ = -1;
+    }
+    if (stage_.dirty()) draw();
+}
+
+bool GameLoop::run(double untilMs) {
+    for (;;) {
+        SDL_Event e;
+        while (!quit_ && SDL_PollEvent(&e)) handle(e);
+        if (quit_) return false;
+        double now = device_.nowMs();
+        step(now);
+        now = device_.nowMs();
+        if (untilMs >= 0 && now >= untilMs) return true;
+        double wake = -1;
+        auto consider = [&wake](double t) {
+            if (t >= 0 && (wake < 0 || t < wake)) wake = t;
+        };
+        consider(stage_.nextDeadline());
+        if (stage_.needsFrames()) consider(nextFrame_);
+        consider(untilMs);
+        int got;
+        if (wake < 0) {
+            got = SDL_WaitEvent(&e);
+        } else {
+            double ms = std::ceil(wake - now);
+            got = ms <= 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(std::min(ms, 1e9)));
+        }
+        if (got) handle(e);
+    }
+}
+
+void GameLoop::draw() {
+    render();
+    SDL_RenderPresent(renderer_);
+}
+
+void GameLoop::render() {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    stage::Transform t = stageToPixels();
+    // What lies outside the stage is drawn too (tall screens show controls there): under it,
+    // the backdrop's colours carried on into the borders.
+    stage::Color top = assets::palette::kSkyTop, bottom = assets::palette::kSkyBottom;
+    SDL_SetRenderDrawColor(renderer_, top.r, top.g, top.b, 255);
+    SDL_RenderClear(renderer_);
+    painter_.beginFrame();
+    stage::Rect area = t.apply(stage::Rect{0, 0, stage_.stageWidth(), stage_.stageHeight()});
+    double W = pw, H = ph;
+    painter_.fillPolygon({{0, area.y}, {W, area.y}, {W, area.y + area.h}, {0, area.y + area.h}}, top, bottom);
+    painter_.fillPolygon({{0, area.y + area.h}, {W, area.y + area.h}, {W, H}, {0, H}}, bottom, bottom);
+    stage_.draw(painter_, t, t, 1.0);
+    painter_.endFrame();
+    stage_.markDrawn();
+    ++draws_;
+}
+
+bool GameLoop::saveScreenshot(const std::string& path) {
+    render();
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    if (pw <= 0 || ph <= 0) return false;
+    std::vector<uint8_t> px(static_cast<size_t>(pw) * static_cast<size_t>(ph) * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), pw * 4) != 0) return false;
+    SDL_RenderPresent(renderer_);
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    return writePng(path, px.data(), pw, ph, pw * 4);
+}
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "app/Fling.h"
+#include "app/SdlRenderer.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "stage/Stage.h"
+
+namespace app {
+
+// The game's event loop on SDL: events, timers and frame ticks on one thread, against real time.
+// It sleeps until the next event, timer or (only while the stage needs them) 60 Hz frame.
+class GameLoop {
+public:
+    GameLoop(SDL_Window* window, SDL_Renderer* renderer, SdlRenderer& painter,
+             platform::desktop::DesktopPlatform& device, stage::Stage& stage);
+
+    // Runs until the window closes (false) or, when `untilMs` >= 0, until the clock reaches it (true).
+    bool run(double untilMs = -1);
+    void handle(const SDL_Event& e);
+    // Draws the stage now, whether or not anything changed.
+    void draw();
+    bool saveScreenshot(const std::string& path);
+
+    // Window pixels (as mouse events give them) to stage units and back.
+    stage::Point toStage(double windowX, double windowY) const;
+    stage::Point toWindow(stage::Point p) const;
+    bool quitting() const { return quit_; }
+    Uint32 windowId() const { return SDL_GetWindowID(window_); }
+    long framesTicked() const { return frames_; }
+    long draws() const { return draws_; }
+
+private:
+    void step(double now);
+    void render();
+    stage::Transform stageToPixels() const;
+    double pixelRatio() const;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    SdlRenderer& painter_;
+    platform::desktop::DesktopPlatform& device_;
+    stage::Stage& stage_;
+    FlingDetector fling_;
+    bool pressed_ = false;
+    bool quit_ = false;
+    double nextFrame_ = -1;
+    long frames_ = 0, draws_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,186 @@
+#include "app/SdlRenderer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Polygon.h"
+
+namespace app {
+
+namespace {
+
+constexpr uint64_t kKeepFrames = 600;
+
+SDL_Color lerp(stage::Color a, stage::Color b, double t) {
+    auto mix = [t](unsigned char x, unsigned char y) {
+        return static_cast<Uint8>(std::lround(x + (static_cast<double>(y) - x) * t));
+    };
+    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+}
+
+SDL_Rect toPixels(stage::Rect r) {
+    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r, FontCache& fonts) : r_(r), fonts_(fonts), measure_(fonts) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [k, b] : cache_) SDL_DestroyTexture(b.texture);
+}
+
+void SdlRenderer::beginFrame() {
+    ++frame_;
+    clips_.clear();
+    SDL_RenderSetClipRect(r_, nullptr);
+}
+
+void SdlRenderer::endFrame() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    clips_.clear();
+    SDL_RenderSetClipRect(r_, nullptr);
+}
+
+void SdlRenderer::applyClip() {
+    if (clips_.empty()) SDL_RenderSetClipRect(r_, nullptr);
+    else SDL_RenderSetClipRect(r_, &clips_.back());
+}
+
+void SdlRenderer::pushClip(stage::Rect r) {
+    SDL_Rect px = toPixels(r);
+    if (!clips_.empty()) {
+        SDL_Rect out{};
+        if (!SDL_IntersectRect(&clips_.back(), &px, &out)) out = {0, 0, 0, 0};
+        px = out;
+    }
+    clips_.push_back(px);
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::fillPolygon(const std::vector<stage::Point>& points, stage::Color top, stage::Color bottom) {
+    // SDL takes an empty clip rectangle for no clipping at all, so an empty clip draws nothing here.
+    if (points.size() < 3 || (!clips_.empty() && SDL_RectEmpty(&clips_.back()))) return;
+    if (top.a == 0 && bottom.a == 0) return;
+    double y0 = points[0].y, y1 = points[0].y;
+    for (const auto& p : points) {
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    std::vector<SDL_Vertex> v;
+    v.reserve(points.size());
+    for (const auto& p : points) {
+        double t = y1 > y0 ? (p.y - y0) / (y1 - y0) : 0;
+        v.push_back({{static_cast<float>(p.x), static_cast<float>(p.y)}, lerp(top, bottom, t), {0, 0}});
+    }
+    std::vector<int> idx = triangulate(points);
+    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+SdlRenderer::Block* SdlRenderer::block(const std::string& utf8, double size, double scale,
+                                       const stage::TextStyle& style, double unitWidth) {
+    int px = fontPixels(size * scale);
+    std::string key = utf8;
+    key += '\x1f' + std::to_string(px) + '|' + std::to_string(std::lround(size * 8)) + '|' +
+           std::to_string(std::lround(unitWidth)) + '|' + std::to_string(style.bold) +
+           std::to_string(static_cast<int>(style.align)) + std::to_string(style.wrap) + '|' +
+           std::to_string(style.color.r) + ',' + std::to_string(style.color.g) + ',' + std::to_string(style.color.b);
+    auto it = cache_.find(key);
+    if (it != cache_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    TTF_Font* font = fonts_.get(px, style.bold);
+    if (!font) return nullptr;
+    // Lines break where the measure in stage units says, so drawing and measuring agree.
+    std::vector<std::string> lines;
+    if (style.wrap) lines = measure_.wrap(utf8, size, style.bold, unitWidth);
+    else lines.push_back(utf8);
+    SDL_Color fg{style.color.r, style.color.g, style.color.b, 255};
+    std::vector<SDL_Surface*> rendered;
+    int w = 1, skip = TTF_FontLineSkip(font);
+    for (const auto& l : lines) {
+        SDL_Surface* s = l.empty() ? nullptr : TTF_RenderUTF8_Blended(font, l.c_str(), fg);
+        rendered.push_back(s);
+        if (s) w = std::max(w, s->w);
+    }
+    int h = std::max(1, skip * static_cast<int>(lines.size()));
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    Block b;
+    if (canvas) {
+        SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, fg.r, fg.g, fg.b, 0));
+        for (size_t i = 0; i < rendered.size(); ++i) {
+            SDL_Surface* s = rendered[i];
+            if (!s) continue;
+            int x = style.align == stage::Align::Left ? 0 : style.align == stage::Align::Right ? w - s->w : (w - s->w) / 2;
+            SDL_Rect dst{x, static_cast<int>(i) * skip, s->w, s->h};
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(s, nullptr, canvas, &dst);
+        }
+        b.texture = SDL_CreateTextureFromSurface(r_, canvas);
+        SDL_FreeSurface(canvas);
+    }
+    for (SDL_Surface* s : rendered)
+        if (s) SDL_FreeSurface(s);
+    if (!b.texture) return nullptr;
+    SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_BLEND);
+    b.w = w;
+    b.h = h;
+    b.lastUsed = frame_;
+    return &(cache_[key] = b);
+}
+
+double SdlRenderer::fittedSize(const std::string& utf8, stage::Rect units, const stage::TextStyle& style) {
+    // Fitting measures the text at every size it tries: done once per text, box and style.
+    std::string key = utf8;
+    key += '\x1f' + std::to_string(std::lround(units.w * 4)) + ',' + std::to_string(std::lround(units.h * 4)) + '|' +
+           std::to_string(style.size) + ',' + std::to_string(style.minSize) + ',' + std::to_string(style.bold) +
+           std::to_string(style.wrap);
+    auto it = fits_.find(key);
+    if (it != fits_.end()) return it->second;
+    if (fits_.size() > 4096) fits_.clear();
+    double size = stage::fittedTextSize(measure_, utf8, units, style);
+    fits_[key] = size;
+    return size;
+}
+
+void SdlRenderer::drawText(const std::string& utf8, stage::Rect box, const stage::TextStyle& style, double scale,
+                           bool mirrored) {
+    if (utf8.empty() || scale <= 0 || box.w <= 0 || box.h <= 0 || style.color.a == 0) return;
+    if (!clips_.empty() && SDL_RectEmpty(&clips_.back())) return;
+    stage::Rect units{0, 0, box.w / scale, box.h / scale};
+    double size = fittedSize(utf8, units, style);
+    if (size <= 0) size = style.minSize;  // does not fit even at its smallest: drawn at that
+    Block* b = block(utf8, size, scale, style, units.w);
+    if (!b) return;
+    // Rounding of the pixel size may make a line a little wider than measured: keep it in the box.
+    double k = b->w > box.w ? box.w / b->w : 1.0;
+    double w = b->w * k, h = b->h * k;
+    stage::Align align = style.align;
+    if (mirrored && align != stage::Align::Center) align = align == stage::Align::Left ? stage::Align::Right : stage::Align::Left;
+    double x = align == stage::Align::Left ? box.x : align == stage::Align::Right ? box.x + box.w - w : box.x + (box.w - w) / 2;
+    double y = style.middle ? box.y + (box.h - h) / 2 : box.y;
+    SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+    SDL_SetTextureAlphaMod(b->texture, style.color.a);
+    SDL_RenderCopyExF(r_, b->texture, nullptr, &dst, 0, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+}  // namespace app

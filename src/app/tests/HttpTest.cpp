@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
+#include "LoopbackServer.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/Http.h"
+
+using platform::HttpAnswer;
+using platform::desktop::HttpClient;
+using platform::desktop::HttpOptions;
+
+namespace {
+
+// Waits for one answer from a worker thread.
+struct Awaited {
+    std::mutex m;
+    std::condition_variable cv;
+    std::optional<HttpAnswer> answer;
+    HttpClient::Done done() {
+        return [this](HttpAnswer a) {
+            std::lock_guard<std::mutex> lock(m);
+            answer = std::move(a);
+            cv.notify_all();
+        };
+    }
+    HttpAnswer wait(int ms = 5000) {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return answer.has_value(); });
+        EXPECT_TRUE(answer.has_value()) << "no answer within " << ms << " ms";
+        return answer.value_or(HttpAnswer{true, "(none)"});
+    }
+};
+
+HttpOptions loopback() {
+    HttpOptions o;
+    o.httpsOnly = false;
+    o.connectTimeoutMs = 2000;
+    o.totalTimeoutMs = 3000;
+    return o;
+}
+
+}  // namespace
+
+TEST(DesktopHttp, OnlyHttpsAddressesWithAHostAreFetched) {
+    struct Case {
+        const char* url;
+        bool httpsOnly, fetchable;
+    } cases[] = {
+        {"https://example.org/gamemobile/vexilo/tasks.xml", true, true},
+        {"HTTPS://example.org/x", true, true},
+        {"http://example.org/x", true, false},
+        {"http://example.org/x", false, true},
+        {"/gamemobile/vexilo/tasks.xml", true, false},  // the address with an empty server
+        {"", true, false},
+        {"https://", true, false},
+        {"https:///path", true, false},
+        {"ftp://example.org/x", false, false},
+        {"file:///etc/passwd", false, false},
+        {"gopher://example.org", false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::desktop::fetchableUrl(c.url, c.httpsOnly), c.fetchable) << c.url << " " << c.httpsOnly;
+}
+
+TEST(DesktopHttp, ReadsABodyAndRejectsErrorsLongBodiesAndPlainHttp) {
+    const std::string doc = "<?xml version=\"1.0\"?><a>1</a>";
+    {
+        LoopbackServer server(LoopbackServer::ok(doc));
+        HttpClient http(loopback());
+        Awaited w;
+        http.get(server.url(), w.done());
+        HttpAnswer a = w.wait();
+        EXPECT_TRUE(a.ok);
+        EXPECT_EQ(a.body, doc);
+    }
+    struct Case {
+        const char* what;
+        std::string response;
+    } failures[] = {
+        {"404", LoopbackServer::ok("missing", 404)},
+        {"500", LoopbackServer::ok("oops", 500)},
+        {"body over the limit", LoopbackServer::ok(std::string((1 << 20) + 1, 'x'))},
+        {"garbage instead of HTTP", "\x01\x02 not http at all\r\n\r\n"},
+        {"connection closed at once", ""},
+    };
+    for (auto& c : failures) {
+        LoopbackServer server(c.response);
+        HttpClient http(loopback());
+        Awaited w;
+        http.get(server.url(), w.done());
+        EXPECT_FALSE(w.wait().ok) << c.what;
+    }
+    {
+        // A body of exactly the limit is still a document.
+        LoopbackServer server(LoopbackServer::ok(std::string(1 << 20, 'y')));
+        HttpClient http(loopback());
+        Awaited w;
+        http.get(server.url(), w.done());
+        HttpAnswer a = w.wait();
+        EXPECT_TRUE(a.ok);
+        EXPECT_EQ(a.body.size(), size_t{1} << 20);
+    }
+    {
+        // The game's client fetches https only: the same server over http is refused.
+        LoopbackServer server(LoopbackServer::ok(doc));
+        HttpClient http;
+        Awaited w;
+        http.get(server.url(), w.done());
+        EXPECT_FALSE(w.wait().ok);
+    }
+}
+
+TEST(DesktopHttp, HttpsWithoutAValidCertificateFails) {
+    // A loopback port that speaks plain HTTP: the TLS handshake cannot succeed, and nothing is
+    // accepted unverified.
+    LoopbackServer server(LoopbackServer::ok("<a>1</a>"));
+    HttpOptions o;
+    o.connectTimeoutMs = 2000;
+    o.totalTimeoutMs = 3000;
+    HttpClient http(o);
+    Awaited w;
+    http.get("https://127.0.0.1:" + std::to_string(server.port()) + "/doc.xml", w.done());
+    EXPECT_FALSE(w.wait().ok);
+}
+
+TEST(DesktopHttp, AStalledServerTimesOutAndShutdownDoesNotWaitForIt) {
+    using clock = std::chrono::steady_clock;
+    LoopbackServer server("", /*stall=*/true);
+    {
+        HttpOptions o = loopback();
+        o.totalTimeoutMs = 300;
+        HttpClient http(o);
+        Awaited w;
+        auto t0 = clock::now();
+        http.get(server.url(), w.done());
+        EXPECT_FALSE(w.wait().ok);
+        EXPECT_LT(clock::now() - t0, std::chrono::milliseconds(2500));
+    }
+    {
+        HttpOptions o = loopback();
+        o.totalTimeoutMs = 20000;
+        auto t0 = clock::now();
+        {
+            HttpClient http(o);
+            http.get(server.url(), [](HttpAnswer) {});
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_LT(clock::now() - t0, std::chrono::milliseconds(3000));
+    }
+}
+
+TEST(DesktopPlatformFetch, AnswersArriveOnlyThroughTheGameThreadsQueue) {
+    LoopbackServer server(LoopbackServer::ok("<a>0</a>"));
+    std::mutex m;
+    std::condition_variable cv;
+    int wakes = 0;
+    platform::desktop::DesktopOptions o;
+    o.wake = [&] {
+        std::lock_guard<std::mutex> lock(m);
+        ++wakes;
+        cv.notify_all();
+    };
+    platform::desktop::DesktopPlatform device(o);
+    std::vector<std::pair<std::string, HttpAnswer>> got;
+    auto record = [&](std::string tag) { return [&got, tag](const HttpAnswer& a) { got.emplace_back(tag, a); }; };
+    device.httpGet("/gamemobile/_android/vexilo/get4.xml", record("no server"));
+    device.httpGet("ftp://example.org/x", record("ftp"));
+    device.httpGet(server.url(), record("plain http"));
+    EXPECT_TRUE(got.empty()) << "an answer ran inside the call";
+    {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait_for(lock, std::chrono::seconds(5), [&] { return wakes >= 3; });
+    }
+    EXPECT_TRUE(got.empty()) << "an answer ran on a worker thread";
+    EXPECT_TRUE(device.runPosted());
+    ASSERT_EQ(got.size(), 3u);
+    for (auto& [tag, a] : got) EXPECT_FALSE(a.ok) << tag;
+    EXPECT_FALSE(device.runPosted());
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/desktop/Http.h"
+
+struct Mix_Chunk;
+
+namespace platform::desktop {
+
+struct DesktopOptions {
+    int width = 540;   // the window's size in pixels: what the game takes for the screen
+    int height = 960;
+    std::vector<std::string> languages;    // empty: the system's preferred languages
+    std::optional<LocalDateTime> date;     // unset: the local clock
+    HttpOptions http;
+    // Called from any thread after an answer has been posted, to wake the loop.
+    // Unset: an SDL user event (see wakeEventType()).
+    std::function<void()> wake;
+};
+
+// The game's device on a desktop: SDL2 for time, locales, sound and addresses, libcurl for fetches.
+class DesktopPlatform : public Platform {
+public:
+    explicit DesktopPlatform(DesktopOptions options);
+    ~DesktopPlatform() override;
+
+    // Opens the audio device and makes the two sounds; without it the game plays silently.
+    bool initSound();
+    // Runs the answers that have arrived, on the calling (game) thread; true if any ran.
+    bool runPosted();
+    // The SDL event type that announces posted answers.
+    static uint32_t wakeEventType();
+
+    double nowMs() override;
+    LocalDateTime localDateTime() override;
+    int screenWidth() override { return options_.width; }
+    int screenHeight() override { return options_.height; }
+    std::vector<std::string> preferredLanguages() override;
+    void httpGet(const std::string& url, std::function<void(const HttpAnswer&)> done) override;
+    void playSound(Sound s) override;
+    void openUrl(const std::string& url, const std::string& target) override;
+    bool reviewSupported() override { return false; }
+    void requestReview() override {}
+    void log(const std::string& line) override;
+    double random() override;
+
+private:
+    void post(std::function<void()> fn);
+    DesktopOptions options_;
+    std::mt19937_64 rng_;
+    std::mutex postedMutex_;
+    std::deque<std::function<void()>> posted_;
+    bool audio_ = false;
+    Mix_Chunk* tick_ = nullptr;
+    Mix_Chunk* gong_ = nullptr;
+    std::vector<uint8_t> tickWav_, gongWav_;
+    // Last, so it is destroyed first: its threads may still post until it has joined them.
+    std::unique_ptr<HttpClient> http_;
+};
+
+// "ll-CC" (or "ll") from an SDL locale.
+std::string formatLocale(const char* language, const char* country);
+// A WAV file image of mono 16-bit samples.
+std::vector<uint8_t> wavImage(const std::vector<int16_t>& samples, int rate);
+// True for the schemes the game may open: http, https and mailto.
+bool openableUrl(const std::string& url);
+
+}  // namespace platform::desktop

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace platform::desktop {
+
+struct HttpOptions {
+    long connectTimeoutMs = 10000;
+    long totalTimeoutMs = 20000;
+    size_t bodyLimit = 1 << 20;  // a longer body is an input/output error
+    bool httpsOnly = true;       // tests against a loopback server turn this off
+};
+
+// True for an address this client will fetch: https://host... (or http:// when allowed).
+bool fetchableUrl(const std::string& url, bool httpsOnly);
+
+// HTTP GET on worker threads with libcurl. Certificate verification stays on.
+// `done` is called exactly once, on a worker thread (or, for an address that is refused at once,
+// on the caller's thread inside get()): whoever hands the answer to the game must post it.
+class HttpClient {
+public:
+    using Done = std::function<void(HttpAnswer)>;
+
+    explicit HttpClient(HttpOptions options = {});
+    // Aborts transfers still running and waits for their threads.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    void get(const std::string& url, Done done);
+
+private:
+    HttpAnswer fetch(const std::string& url);
+    HttpOptions options_;
+    std::atomic<bool> stopping_{false};
+    std::mutex threadsMutex_;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace platform::desktop

@@ -1,0 +1,137 @@
+// Checks that every text the game shows fits its box at the font it is drawn with: walks each
+// screen (tools/fitcheck-screens.txt) in each language on a regular and a tall screen, through the
+// fake device, and measures every visible text field as the desktop renderer would lay it out.
+// Usage: blurt-fitcheck [SCREENS_FILE]; exits 1 if any text does not fit even at its smallest size.
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/TextLayout.h"
+#include "script/ScriptRunner.h"
+#include "shell/Settings.h"
+#include "stage/TextField.h"
+
+#ifndef BLURT_FONT_BOLD
+#define BLURT_FONT_BOLD ""
+#endif
+#ifndef BLURT_SOURCE_DIR
+#define BLURT_SOURCE_DIR "."
+#endif
+
+namespace {
+
+struct Screen {
+    std::string name;
+    std::vector<std::string> steps;
+};
+
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t\r");
+    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+std::vector<Screen> readScreens(std::istream& in) {
+    std::vector<Screen> out;
+    for (std::string line; std::getline(in, line);) {
+        line = trim(line);
+        if (line.empty() || line[0] == '#') continue;
+        size_t bar = line.find('|');
+        if (bar == std::string::npos) continue;
+        Screen s{trim(line.substr(0, bar)), {}};
+        std::stringstream steps(line.substr(bar + 1));
+        for (std::string step; std::getline(steps, step, ';');)
+            if (!trim(step).empty()) s.steps.push_back(trim(step));
+        out.push_back(s);
+    }
+    return out;
+}
+
+void visibleFields(const stage::DisplayObject& o, std::vector<const stage::TextField*>& out) {
+    if (!o.visible || o.isMask()) return;
+    if (auto* t = dynamic_cast<const stage::TextField*>(&o)) out.push_back(t);
+    for (auto& c : o.children()) visibleFields(*c, out);
+}
+
+std::string pathOf(const stage::DisplayObject& o) {
+    std::string p = o.name();
+    for (const stage::DisplayObject* a = o.parent(); a && a->parent(); a = a->parent())
+        if (!a->name().empty() && a->name().rfind("frame", 0) != 0) p = a->name() + "." + p;
+    return p;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string file = argc > 1 ? argv[1] : BLURT_SOURCE_DIR "/tools/fitcheck-screens.txt";
+    std::ifstream in(file);
+    if (!in) {
+        std::cerr << "blurt-fitcheck: cannot read " << file << "\n";
+        return 2;
+    }
+    std::vector<Screen> screens = readScreens(in);
+    if (TTF_Init() != 0) {
+        std::cerr << "blurt-fitcheck: " << TTF_GetError() << "\n";
+        return 2;
+    }
+    shell::Settings settings = shell::Settings::fromBuild();
+    int problems = 0, checked = 0;
+    {
+        app::FontCache fonts(settings.fontPath, BLURT_FONT_BOLD);
+        if (!fonts.get(40, false)) {
+            std::cerr << "blurt-fitcheck: cannot open " << settings.fontPath << "\n";
+            return 2;
+        }
+        app::TtfMeasure measure(fonts);
+        const char* langs[] = {"en-US", "ru-RU", "de-DE", "fr-FR", "es-ES", "pt-BR", "it-IT"};
+        std::set<std::string> reported;
+        for (const Screen& sc : screens) {
+            for (const char* lang : langs) {
+                for (int height : {1920, 2340}) {
+                    std::ostringstream out;
+                    script::ScriptRunner runner(out);
+                    int n = 0;
+                    runner.runLine("device width=1080 height=" + std::to_string(height) + " langs=" + lang +
+                                       " date=2025-05-01T12:00",
+                                   ++n);
+                    runner.runLine("start", ++n);
+                    for (const std::string& step : sc.steps) runner.runLine(step, ++n);
+                    std::string where = sc.name + " " + lang + " 1080x" + std::to_string(height);
+                    if (out.str().find("\"error\"") != std::string::npos) {
+                        std::cout << where << ": not reached: " << out.str();
+                        ++problems;
+                        continue;
+                    }
+                    std::vector<const stage::TextField*> fields;
+                    visibleFields(runner.launch()->stage(), fields);
+                    for (const stage::TextField* f : fields) {
+                        if (f->text().empty()) continue;
+                        ++checked;
+                        stage::Transform t = f->globalTransform();
+                        double sy = std::fabs(t.sy);
+                        if (sy <= 0) continue;
+                        stage::Rect box = f->box();
+                        stage::Rect units{0, 0, box.w * std::fabs(t.sx) / sy, box.h};
+                        if (stage::fittedTextSize(measure, f->text(), units, f->style()) > 0) continue;
+                        std::string key = pathOf(*f) + "\x1f" + f->text() + "\x1f" + std::to_string(height);
+                        if (!reported.insert(key).second) continue;
+                        ++problems;
+                        std::cout << where << ": " << pathOf(*f) << " \"" << f->text() << "\" does not fit "
+                                  << std::lround(units.w) << "x" << std::lround(units.h) << " at "
+                                  << f->style().minSize << (f->style().bold ? " bold" : "") << "\n";
+                    }
+                }
+            }
+        }
+    }
+    TTF_Quit();
+    std::cout << checked << " texts checked on " << screens.size() << " screens, " << problems
+              << (problems == 1 ? " problem\n" : " problems\n");
+    return problems ? 1 : 0;
+}
