@@ -295,7 +295,7 @@ struct Recorder : stage::Renderer {
     int polygons = 0;
     std::vector<bool> mirroredTexts;
     void fillPolygon(const std::vector<stage::Point>&, stage::Color, stage::Color) override { ++polygons; }
-    void drawText(const std::string& t, stage::Rect, const stage::TextStyle&, double, bool mirrored) override {
+    void drawText(const std::string& t, stage::Rect, const stage::TextStyle&, double, bool mirrored, double) override {
         if (!t.empty()) mirroredTexts.push_back(mirrored);
     }
     void pushClip(stage::Rect) override {}

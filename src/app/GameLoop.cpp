@@ -75,17 +75,26 @@ void GameLoop::handle(const SDL_Event& e) {
     }
 }
 
+namespace {
+constexpr int kMaxCatchUpTicks = 12;
+}  // namespace
+
 void GameLoop::step(double now) {
     if (device_.runPosted()) stage_.markDirty();
     stage_.runDue(now);
     if (stage_.needsFrames()) {
-        // Frame ticks keep to a 60 Hz grid of the clock; missed ones are dropped, not caught up.
+        // Frame ticks keep to a 60 Hz grid of the clock. When drawing is slower than that, the
+        // ticks missed since the last one run before the next picture (a few at most), so
+        // frame-counted animations such as the countdown bar still end on time.
         double grid = (std::floor(now / stage::Stage::kFrameMs) + 1) * stage::Stage::kFrameMs;
         if (nextFrame_ < 0) {
             nextFrame_ = grid;
         } else if (now >= nextFrame_) {
-            stage_.frameTick();
-            ++frames_;
+            int due = 1 + static_cast<int>(std::floor((now - nextFrame_) / stage::Stage::kFrameMs));
+            for (int i = 0; i < std::min(due, kMaxCatchUpTicks) && stage_.needsFrames(); ++i) {
+                stage_.frameTick();
+                ++frames_;
+            }
             nextFrame_ = grid;
         }
     } else {

@@ -163,17 +163,17 @@ double SdlRenderer::fittedSize(const std::string& utf8, stage::Rect units, const
 }
 
 void SdlRenderer::drawText(const std::string& utf8, stage::Rect box, const stage::TextStyle& style, double scale,
-                           bool mirrored) {
-    if (utf8.empty() || scale <= 0 || box.w <= 0 || box.h <= 0 || style.color.a == 0) return;
+                           bool mirrored, double squeeze) {
+    if (utf8.empty() || scale <= 0 || squeeze <= 0 || box.w <= 0 || box.h <= 0 || style.color.a == 0) return;
     if (!clips_.empty() && SDL_RectEmpty(&clips_.back())) return;
-    stage::Rect units{0, 0, box.w / scale, box.h / scale};
+    stage::Rect units{0, 0, box.w / (scale * squeeze), box.h / scale};
     double size = fittedSize(utf8, units, style);
     if (size <= 0) size = style.minSize;  // does not fit even at its smallest: drawn at that
     Block* b = block(utf8, size, scale, style, units.w);
     if (!b) return;
     // Rounding of the pixel size may make a line a little wider than measured: keep it in the box.
-    double k = b->w > box.w ? box.w / b->w : 1.0;
-    double w = b->w * k, h = b->h * k;
+    double k = b->w * squeeze > box.w ? box.w / (b->w * squeeze) : 1.0;
+    double w = b->w * squeeze * k, h = b->h * k;
     stage::Align align = style.align;
     if (mirrored && align != stage::Align::Center) align = align == stage::Align::Left ? stage::Align::Right : stage::Align::Left;
     double x = align == stage::Align::Left ? box.x : align == stage::Align::Right ? box.x + box.w - w : box.x + (box.w - w) / 2;

@@ -26,7 +26,7 @@ public:
 
     void fillPolygon(const std::vector<stage::Point>& points, stage::Color top, stage::Color bottom) override;
     void drawText(const std::string& utf8, stage::Rect box, const stage::TextStyle& style, double scale,
-                  bool mirrored) override;
+                  bool mirrored, double squeeze) override;
     void pushClip(stage::Rect r) override;
     void popClip() override;
 

@@ -25,8 +25,11 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void fillPolygon(const std::vector<Point>& points, Color top, Color bottom) = 0;
+    // `scale` is the vertical scale from stage units to pixels; `squeeze` the horizontal scale
+    // relative to it (below 1 while the text turns about its vertical axis): the text is laid out
+    // unsqueezed and then drawn narrower, rather than wrapped anew.
     virtual void drawText(const std::string& utf8, Rect box, const TextStyle& style, double scale,
-                          bool mirrored) = 0;
+                          bool mirrored, double squeeze) = 0;
     virtual void pushClip(Rect r) = 0;
     virtual void popClip() = 0;
 };

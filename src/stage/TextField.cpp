@@ -14,7 +14,8 @@ void TextField::drawSelf(Renderer& r, const Transform& t, double opacity) const 
     s.color.a = static_cast<unsigned char>(std::lround(s.color.a * std::clamp(opacity, 0.0, 1.0)));
     // The renderer fits the text in the box's own units and then scales it; a mirrored
     // (turned past 90 degrees) field is drawn flipped.
-    r.drawText(text_, t.apply(box_), s, std::fabs(t.sy), t.sx < 0);
+    double sy = std::fabs(t.sy);
+    r.drawText(text_, t.apply(box_), s, sy, t.sx < 0, sy > 0 ? std::fabs(t.sx) / sy : 0);
 }
 
 double fittedTextSize(TextMeasure& m, const std::string& utf8, Rect box, const TextStyle& style) {

@@ -112,28 +112,28 @@ TEST_F(DesktopRenderer, TextIsAlignedCachedAndMirrored) {
     st.color = stage::rgb(0xffffff);
     st.align = stage::Align::Left;
     painter->beginFrame();
-    painter->drawText("Hi", {0, 0, 200, 100}, st, 1.0, false);
+    painter->drawText("Hi", {0, 0, 200, 100}, st, 1.0, false, 1.0);
     EXPECT_GT(inkIn({0, 0, 100, 100}), 50);
     EXPECT_EQ(inkIn({100, 0, 100, 100}), 0);
     // Mirrored, the left-aligned text turns up on the right.
     clear();
-    painter->drawText("Hi", {0, 0, 200, 100}, st, 1.0, true);
+    painter->drawText("Hi", {0, 0, 200, 100}, st, 1.0, true, 1.0);
     EXPECT_EQ(inkIn({0, 0, 100, 100}), 0);
     EXPECT_GT(inkIn({100, 0, 100, 100}), 50);
     EXPECT_EQ(painter->cachedTexts(), 1u);
     // A long text wraps and shrinks into a small box; the ink stays inside it.
     clear();
     st.align = stage::Align::Center;
-    painter->drawText("Name three things that are round", {20, 20, 100, 60}, st, 1.0, false);
+    painter->drawText("Name three things that are round", {20, 20, 100, 60}, st, 1.0, false, 1.0);
     int inside = inkIn({20, 20, 100, 60});
     EXPECT_GT(inside, 50);
     EXPECT_EQ(inkIn({0, 0, 200, 200}), inside);
     // Text drawn at half scale is drawn smaller: the stage's sizes are in stage units.
     clear();
-    painter->drawText("Hi", {0, 0, 200, 100}, st, 1.0, false);
+    painter->drawText("Hi", {0, 0, 200, 100}, st, 1.0, false, 1.0);
     int full = inkIn({0, 0, 200, 200});
     clear();
-    painter->drawText("Hi", {0, 0, 100, 50}, st, 0.5, false);
+    painter->drawText("Hi", {0, 0, 100, 50}, st, 0.5, false, 1.0);
     int half = inkIn({0, 0, 200, 200});
     EXPECT_NEAR(static_cast<double>(half) / full, 0.25, 0.1);
     painter->endFrame();
