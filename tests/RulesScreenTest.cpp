@@ -98,6 +98,24 @@ TEST_F(RulesScreenFixture, TwoQuickTapsOnExitMakeOneReviewRequest) {
     }
 }
 
+TEST_F(RulesScreenFixture, ButtonsParkedOffTheStageTakeNoTapInTheBorderOfAWideScreen) {
+    // A 3:4 tablet: show-all scaling leaves 180 stage units of border left of the stage, where
+    // the parked buttons reach up to x -102.
+    launch("width=1536 height=2048");
+    for (int p = 1; p <= 2; ++p) {
+        SCOPED_TRACE("page " + std::to_string(p));
+        if (p == 2) run("swipe -1");
+        ASSERT_EQ(page(), p);
+        for (stage::DisplayObject* b : {&rules().butExit2(), &rules().butFeedback()}) {
+            stage::Rect face = b->boundsInParent();
+            ASSERT_GT(face.x + face.w, -180) << b->name() << " reaches into the border";
+            run("tap -140 " + std::to_string(face.y + face.h / 2));
+        }
+        EXPECT_EQ(game().currentFrame(), game::GameClip::kRules);
+        EXPECT_TRUE(device().opened.empty());
+    }
+}
+
 TEST_F(RulesScreenFixture, EveryFeedbackTapOpensANewMail) {
     launch();
     run("swipe -1\nswipe -1");

@@ -145,3 +145,24 @@ TEST(ShowAll, MapsWindowToStageKeepingProportions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StageSwipe, GoesToTheSwipeAreaEvenUnderAButton) {
+    double clock = 0;
+    stage::Stage s{1080, 1920, [&] { return clock; }};
+    auto& area = s.add<stage::Shape>("msk");
+    area.rect({0, 0, 1080, 1920}, stage::rgb(0));
+    auto& button = s.add<stage::Shape>("button");
+    button.rect({100, 100, 400, 200}, stage::rgb(0xffffff));
+    std::vector<int> seen;
+    area.on(stage::PointerAction::Swipe, "pages", [&](const stage::PointerEvent& e) { seen.push_back(e.direction); });
+    s.swipe({200, 150}, -1);
+    EXPECT_TRUE(seen.empty()) << "swipes wait for gesture input to be switched on";
+    s.enableGestures();
+    s.swipe({200, 150}, -1);
+    s.swipe({800, 1500}, 1);
+    EXPECT_EQ(seen, (std::vector<int>{-1, 1}));
+}
+
+}  // namespace

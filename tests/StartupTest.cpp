@@ -92,6 +92,7 @@ TEST(FlagDocument, BodiesToTestMode) {
 int initLangRunsAfter(const std::string& answers, int32_t* timeTest = nullptr) {
     testing_support::Script s;
     s.run("device date=2024-02-23T10:00\nstart\n" + answers);
+    EXPECT_EQ(s.device().logLines.at(1), "timeTest: 1");
     if (timeTest) *timeTest = s.game().timeTest;
     return s.game().initLangRuns;
 }
@@ -133,11 +134,16 @@ TEST(Launch, StartUpSetsTheDefaultsAndMovesOnAtTheNextFrame) {
     for (int i = 2; i <= 8; ++i) EXPECT_EQ(g.onOffMenu[static_cast<size_t>(i)], 0);
     EXPECT_TRUE(g.arrayNamePlayers.empty());
     EXPECT_EQ(s.device().logLines.front(), "dateNowPhone.month: 2");
+    EXPECT_EQ(s.device().logLines.size(), 1u) << "\"timeTest: \" only inside the date window";
+    shell::Launch& launch = *s.runner().launch();
+    EXPECT_TRUE(launch.showAllScaling());
+    EXPECT_EQ(launch.startClip().currentFrame(), 1);
     ASSERT_EQ(s.device().requests.size(), 2u);
     EXPECT_NE(s.device().requests[0].url.find("/gamemobile/vexilo/tasks.xml"), std::string::npos);
     EXPECT_NE(s.device().requests[1].url.find("/gamemobile/_android/vexilo/get4.xml"), std::string::npos);
     s.run("wait 20");
     EXPECT_EQ(g.currentFrame(), game::GameClip::kLanguage);
+    EXPECT_EQ(launch.startClip().currentFrame(), 2);
     s.run("answer flag ok <a>1</a>");
     EXPECT_EQ(g.timeTest, 1);
     EXPECT_EQ(g.arrayNamePlayers.front(), "Le Chat Farceur");

@@ -139,6 +139,12 @@ void buildRulesArt(stage::Clip& rules) {
     auto& exit2 = buildVariantButton(rules, "butExit2", palette::kAccent, palette::kAccentDark, kRulesExit2);
     exit2.x = rules::kOffStageX;
     buildFeedback(rules);
+    // A button parked left of the stage must not peek into the border that show-all scaling
+    // leaves beside the stage on wider screens (tablets), nor take taps there: the buttons are
+    // cut to the stage's width, and to any height a screen can show.
+    auto& onStage = rules.add<stage::Shape>("buttonsArea");
+    onStage.rect({0, -2000, 1080, 6000}, rgb(0xffffff, 0));
+    for (const char* name : {"butExit", "butExit2", "butFeedback"}) rules.child(name)->setMask(&onStage);
 }
 
 }  // namespace assets

@@ -27,7 +27,8 @@ void buildRulesBackground(stage::DisplayObject& layer);
 // Builds the rules clip's art. Each page's frame layer holds its panel and its texts "txt1" and
 // "txt2" (variant clips); over all pages stand "points" (four frames, one look per page), the
 // swipe area "msk", and the buttons "butExit" and "butExit2" (variant clips: the whole button
-// has one frame per language) and "butFeedback" (its label "txt" is the variant clip).
+// has one frame per language) and "butFeedback" (its label "txt" is the variant clip), the three
+// buttons cut to the stage's width by the mask "buttonsArea".
 void buildRulesArt(stage::Clip& rules);
 
 }  // namespace assets

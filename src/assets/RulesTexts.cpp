@@ -126,7 +126,7 @@ const Texts kRulesBody[rules::kPages] = {
     // The categories.
     {"The tasks come from eight categories: Basics, Big Pack, Music, Kids, Grown-ups, Just for Fun, School "
      "and Nature.\n\n"
-     "Before each game, switch on the ones you like. At least one always stays on; at first only Basics "
+     "Before each game, switch on the ones you like. At least one always stays on; at first only “Basics” "
      "is on. Your choice carries over to the next game.\n\n"
      "Got an idea or found a mistake? Write to us!",
 
@@ -139,31 +139,31 @@ const Texts kRulesBody[rules::kPages] = {
      "Die Aufgaben stammen aus acht Kategorien: Basis, Großes Paket, Musik, Für Kinder, Für Erwachsene, "
      "Spaß, Schule und Natur.\n\n"
      "Schaltet vor jedem Spiel ein, worauf ihr Lust habt. Mindestens eine bleibt immer an; zu Beginn ist "
-     "nur Basis an. Eure Auswahl gilt auch für die nächsten Spiele.\n\n"
+     "nur „Basis“ an. Eure Auswahl gilt auch für die nächsten Spiele.\n\n"
      "Eine Idee oder einen Fehler gefunden? Schreib uns!",
 
      "Les défis viennent de huit catégories\u00a0: Les bases, Grand paquet, Musique, Enfants, Pour adultes, "
      "Pour rire, École et Nature.\n\n"
      "Avant chaque partie, activez celles qui vous plaisent. Il en reste toujours au moins une\u00a0; au "
-     "départ, seule Les bases est activée. Votre choix vaut aussi pour les parties suivantes.\n\n"
+     "départ, seule «\u00a0Les bases\u00a0» est activée. Votre choix vaut aussi pour les parties suivantes.\n\n"
      "Une idée ou une erreur repérée\u00a0? Écrivez-nous\u00a0!",
 
      "Los retos salen de ocho categorías: Lo básico, Paquete grande, Música, Niños, Para adultos, "
      "Diversión, Escuela y Naturaleza.\n\n"
      "Antes de cada partida, activa las que más te gusten. Siempre queda al menos una activada; al "
-     "principio solo está Lo básico. Tu elección se mantiene en las siguientes partidas.\n\n"
+     "principio solo está «Lo\u00a0básico». Tu elección se mantiene en las siguientes partidas.\n\n"
      "¿Tienes una idea o encontraste un error? ¡Escríbenos!",
 
      "Os desafios vêm de oito categorias: O básico, Pacote grande, Música, Crianças, Para adultos, "
      "Diversão, Escola e Natureza.\n\n"
      "Antes de cada partida, ative as que preferir. Pelo menos uma fica sempre ligada; no começo, só "
-     "O básico está ligada. A escolha continua valendo nas próximas partidas.\n\n"
+     "“O\u00a0básico” está ligada. A escolha continua valendo nas próximas partidas.\n\n"
      "Teve uma ideia ou achou um erro? Fale com a gente!",
 
      "Le sfide arrivano da otto categorie: Le basi, Pacchetto grande, Musica, Bambini, Per adulti, "
      "Divertimento, Scuola e Natura.\n\n"
      "Prima di ogni partita attivate quelle che preferite. Almeno una resta sempre attiva; all’inizio c’è "
-     "solo Le basi. La scelta vale anche per le partite successive.\n\n"
+     "solo «Le\u00a0basi». La scelta vale anche per le partite successive.\n\n"
      "Hai un’idea o hai trovato un errore? Scrivici!"},
 
     // Thanks and a rating.

@@ -184,6 +184,25 @@ DisplayObject* DisplayObject::hitTestIn(Point p, const Transform& parentToStage)
     return nullptr;
 }
 
+void DisplayObject::collectHits(Point p, std::vector<DisplayObject*>& out) {
+    Transform t = parent_ ? parent_->globalTransform() : Transform{};
+    collectHitsIn(p, t, out);
+}
+
+void DisplayObject::collectHitsIn(Point p, const Transform& parentToStage, std::vector<DisplayObject*>& out) {
+    if (!visible || isMask_) return;
+    if (mask_ && !mask_->stageBounds().contains(p)) return;
+    Transform t = parentToStage.then(localTransform());
+    size_t before = out.size();
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) (*it)->collectHitsIn(p, t, out);
+    if (!mouseChildren && out.size() > before) {
+        out.resize(before);
+        if (mouseEnabled) out.push_back(this);
+        return;
+    }
+    if (mouseEnabled && hitsSelf(t.invert(p))) out.push_back(this);
+}
+
 void DisplayObject::draw(Renderer& r, const Transform& stageToWindow, const Transform& parentToWindow,
                          double parentAlpha) const {
     if (!visible || isMask_ || alpha <= 0) return;

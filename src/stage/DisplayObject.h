@@ -82,6 +82,8 @@ public:
 
     // Hit testing in stage coordinates: the deepest object that takes the pointer, or null.
     DisplayObject* hitTest(Point stagePoint);
+    // Every object under the point that could take it, topmost first.
+    void collectHits(Point stagePoint, std::vector<DisplayObject*>& out);
 
     void draw(Renderer& r, const Transform& stageToWindow, const Transform& parentToWindow,
               double parentAlpha) const;
@@ -94,6 +96,7 @@ protected:
 
 private:
     DisplayObject* hitTestIn(Point stagePoint, const Transform& parentToStage);
+    void collectHitsIn(Point stagePoint, const Transform& parentToStage, std::vector<DisplayObject*>& out);
     std::string name_;
     DisplayObject* parent_ = nullptr;
     std::vector<std::unique_ptr<DisplayObject>> children_;

@@ -61,7 +61,20 @@ void Stage::pointerUp(Point p) {
 
 void Stage::swipe(Point p, int direction) {
     if (!gestures_) return;
-    DisplayObject* target = hitTest(p);
+    // A swipe belongs to the swipe area under the finger even where a button lies on top of it,
+    // so it goes to the topmost object under the point that listens for swipes (or to what its
+    // event reaches by bubbling up from there).
+    std::vector<DisplayObject*> under;
+    collectHits(p, under);
+    DisplayObject* target = under.empty() ? nullptr : under.front();
+    for (DisplayObject* o : under) {
+        bool listens = false;
+        for (DisplayObject* a = o; a && !listens; a = a->parent()) listens = a->hasListeners(PointerAction::Swipe);
+        if (listens) {
+            target = o;
+            break;
+        }
+    }
     bubble(target ? target : this, {PointerAction::Swipe, p.x, p.y, target ? target : this, direction});
     endEvent();
 }
