@@ -142,14 +142,16 @@ void buildCategoryArt(stage::DisplayObject& layer) {
     drag.mouseEnabled = false;
 
     auto& hint = addVariantText(menu, "txtHint", {80, 0, 920, 150}, textStyle(40, palette::kPaper, false), kHint);
-    hint.y = 400;
+    hint.y = 460;
     hint.mouseEnabled = false;
     hint.mouseChildren = false;
 
-    auto& ok = addLabelledButton(layer, "butOkCat5", {-270, 0, 540, 160}, palette::kAccent, palette::kAccentDark, kOk,
-                                 "txt", 60);
+    // The button stands on its middle, so its place on tall screens (1935) keeps it whole on the
+    // screen down to a ratio of 2:1.
+    auto& ok = addLabelledButton(layer, "butOkCat5", {-270, -80, 540, 160}, palette::kAccent, palette::kAccentDark,
+                                 kOk, "txt", 60);
     ok.x = 540;
-    ok.y = 1700;
+    ok.y = 1780;
 }
 
 }  // namespace assets

@@ -92,7 +92,7 @@ void buildPlayersArt(stage::DisplayObject& layer) {
     add.y = 975;
 
     auto& fon2 = layer.add<stage::Shape>("fon2");
-    fon2.roundRect({30, 0, 1020, 300}, 48, palette::kPanel);
+    fon2.roundRect({30, 0, 1020, 280}, 48, palette::kPanel);
     fon2.y = 1180;
     auto& rounds = addVariantText(layer, "txtZag2_form2", {60, 0, 960, 100}, textStyle(52, palette::kInk), kRounds);
     rounds.y = 1190;
@@ -102,13 +102,16 @@ void buildPlayersArt(stage::DisplayObject& layer) {
         layer.add<stage::TextField>("txtTimeRound_form2", Rect{390, -40, 300, 140}, textStyle(96, palette::kInk));
     roundCount.y = 1343;
 
-    auto& back = addLabelledButton(layer, "butBack6", {-240, 0, 480, 160}, kBackTop, kBackBottom, kBack, "txt", 60);
+    // The two buttons stand on their middle, so their place on tall screens (1940) keeps them
+    // whole on the screen down to a ratio of 2:1.
+    auto& back =
+        addLabelledButton(layer, "butBack6", {-240, -80, 480, 160}, kBackTop, kBackBottom, kBack, "txt", 60);
     back.x = 290;
-    back.y = 1700;
-    auto& ok = addLabelledButton(layer, "butOkCat6", {-240, 0, 480, 160}, palette::kAccent, palette::kAccentDark,
+    back.y = 1780;
+    auto& ok = addLabelledButton(layer, "butOkCat6", {-240, -80, 480, 160}, palette::kAccent, palette::kAccentDark,
                                  kStart, "txt", 60);
     ok.x = 790;
-    ok.y = 1700;
+    ok.y = 1780;
 }
 
 std::unique_ptr<stage::DisplayObject> makePlayerItem(int place) {

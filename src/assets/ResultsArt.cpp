@@ -70,15 +70,18 @@ void buildResultsArt(stage::DisplayObject& layer) {
     auto& drag = cont.add<stage::Shape>("msk");
     drag.rect({10, 0, 520, 1}, rgb(0xffffff, 0));
 
-    layer.add<stage::TextField>("nowRoundTxt2", Rect{60, 0, 960, 110}, textStyle(60, palette::kPaper)).y = 1170;
+    // The label and the buttons stand near their middle, so their places on tall screens (1553,
+    // 1770, 1963) keep them whole on the screen down to a ratio of 2:1.
+    layer.add<stage::TextField>("nowRoundTxt2", Rect{60, -30, 960, 110}, textStyle(60, palette::kPaper)).y = 1200;
 
-    auto& exit = addLabelledButton(layer, "butExitGame", {-380, 0, 760, 160}, kExitTop, kExitBottom, kExit, "txt", 60);
+    auto& exit =
+        addLabelledButton(layer, "butExitGame", {-380, -85, 760, 150}, kExitTop, kExitBottom, kExit, "txt", 60);
     exit.x = 540;
-    exit.y = 1350;
-    auto& next = addLabelledButton(layer, "butNextRound", {-380, 0, 760, 160}, palette::kAccent,
+    exit.y = 1435;
+    auto& next = addLabelledButton(layer, "butNextRound", {-380, -85, 760, 150}, palette::kAccent,
                                    palette::kAccentDark, kNext, "txt", 60);
     next.x = 540;
-    next.y = 1600;
+    next.y = 1685;
 }
 
 std::unique_ptr<stage::DisplayObject> makePlayerItem2() {
