@@ -76,12 +76,15 @@ void GameLoop::handle(const SDL_Event& e) {
 }
 
 namespace {
-constexpr int kMaxCatchUpTicks = 12;
+// Half a second of frames: the software renderer may take a quarter of a second for a
+// phone-sized picture, and the countdown bar must still run out with the gong.
+constexpr int kMaxCatchUpTicks = 30;
 }  // namespace
 
 void GameLoop::step(double now) {
     if (device_.runPosted()) stage_.markDirty();
     stage_.runDue(now);
+    device_.closeIdleAudio(now);
     if (stage_.needsFrames()) {
         // Frame ticks keep to a 60 Hz grid of the clock. When drawing is slower than that, the
         // ticks missed since the last one run before the next picture (a few at most), so
@@ -117,6 +120,7 @@ bool GameLoop::run(double untilMs) {
             if (t >= 0 && (wake < 0 || t < wake)) wake = t;
         };
         consider(stage_.nextDeadline());
+        consider(device_.audioIdleAt());
         if (stage_.needsFrames()) consider(nextFrame_);
         consider(untilMs);
         int got;

@@ -12,7 +12,8 @@
 namespace app {
 
 // The game's event loop on SDL: events, timers and frame ticks on one thread, against real time.
-// It sleeps until the next event, timer or (only while the stage needs them) 60 Hz frame.
+// It sleeps until the next event, timer, (only while the stage needs them) 60 Hz frame, or the
+// moment the audio device falls idle and is closed.
 class GameLoop {
 public:
     GameLoop(SDL_Window* window, SDL_Renderer* renderer, SdlRenderer& painter,

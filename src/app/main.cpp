@@ -59,7 +59,7 @@ int play(const app::AppOptions& opt) {
         dopt.languages = opt.languages;
         dopt.date = opt.date;
         platform::desktop::DesktopPlatform device(dopt);
-        if (SDL_WasInit(SDL_INIT_AUDIO)) device.initSound();
+        device.initSound();
 
         shell::Launch launch(device, settings);
         launch.start();
@@ -106,7 +106,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "blurt: SDL: %s\n", SDL_GetError());
         return 1;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) std::fprintf(stderr, "blurt: no audio: %s\n", SDL_GetError());
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "blurt: SDL_ttf: %s\n", TTF_GetError());
         SDL_Quit();

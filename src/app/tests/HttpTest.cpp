@@ -83,6 +83,7 @@ TEST(DesktopHttp, ReadsABodyAndRejectsErrorsLongBodiesAndPlainHttp) {
     } failures[] = {
         {"404", LoopbackServer::ok("missing", 404)},
         {"500", LoopbackServer::ok("oops", 500)},
+        {"redirect without a place to go", LoopbackServer::ok("moved", 302)},
         {"body over the limit", LoopbackServer::ok(std::string((1 << 20) + 1, 'x'))},
         {"garbage instead of HTTP", "\x01\x02 not http at all\r\n\r\n"},
         {"connection closed at once", ""},
@@ -180,4 +181,17 @@ TEST(DesktopPlatformFetch, AnswersArriveOnlyThroughTheGameThreadsQueue) {
     ASSERT_EQ(got.size(), 3u);
     for (auto& [tag, a] : got) EXPECT_FALSE(a.ok) << tag;
     EXPECT_FALSE(device.runPosted());
+}
+
+TEST(DesktopLog, AFetchedDocumentIsLoggedOnOneLineWithoutControlCharacters) {
+    struct Case {
+        std::string text, logged;
+    } cases[] = {
+        {"<a>1</a>", "<a>1</a>"},
+        {"Ошибка XML\tна телефоне", "Ошибка XML\tна телефоне"},
+        {"<tasks>\r\n<t>1</t>\r\n</tasks>", "<tasks>\\n<t>1</t>\\n</tasks>"},
+        {"red \x1b[31mtext\x1b[0m\x07", "red \\x1b[31mtext\\x1b[0m\\x07"},
+        {std::string("a\0b\x7f", 4), "a\\x00b\\x7f"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::desktop::logLine(c.text), c.logged) << c.logged;
 }

@@ -305,14 +305,27 @@ TEST_F(DesktopLoop, AFetchAnswerWakesTheSleepingLoop) {
     EXPECT_LT(answeredAt - t0, 300);
 }
 
-TEST(DesktopSound, PlaysOverlapOnFreeChannels) {
-    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();  // the dummy audio driver in tests
+TEST(DesktopSound, PlaysOverlapAndTheDeviceRestsWhenIdle) {
     {
-        platform::desktop::DesktopPlatform device({});
+        platform::desktop::DesktopPlatform device({});  // the dummy audio driver in tests
         ASSERT_TRUE(device.initSound());
         for (int i = 0; i < 20; ++i) device.playSound(platform::Sound::Tick);  // more than the 16 channels
         device.playSound(platform::Sound::Gong);
         EXPECT_EQ(Mix_Playing(-1), 21);
+        // The device stays open while the gong sounds and a while after, then closes with the
+        // whole audio subsystem, so no audio thread runs at rest; the next play opens it again.
+        double idle = device.audioIdleAt();
+        EXPECT_GT(idle, device.nowMs() + 2800);
+        device.closeIdleAudio(idle - 1);
+        EXPECT_TRUE(device.audioOpen());
+        device.closeIdleAudio(idle);
+        EXPECT_FALSE(device.audioOpen());
+        EXPECT_EQ(device.audioIdleAt(), -1);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        device.playSound(platform::Sound::Tick);
+        EXPECT_TRUE(device.audioOpen());
+        EXPECT_EQ(Mix_Playing(-1), 1);
     }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     SDL_Quit();
 }

@@ -18,6 +18,9 @@ namespace platform::desktop {
 namespace {
 
 constexpr int kAudioRate = 44100;
+// How long the audio device stays open after the last play has ended: long enough to stay open
+// through a turn (the ticks come a second apart), short enough to rest soon after.
+constexpr double kAudioLingerMs = 8000;
 
 void putLe(std::vector<uint8_t>& out, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xff));
@@ -67,12 +70,7 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
 
 DesktopPlatform::~DesktopPlatform() {
     http_.reset();
-    if (audio_) {
-        Mix_HaltChannel(-1);
-        Mix_FreeChunk(tick_);
-        Mix_FreeChunk(gong_);
-        Mix_CloseAudio();
-    }
+    closeAudio();
 }
 
 uint32_t DesktopPlatform::wakeEventType() {
@@ -82,18 +80,49 @@ uint32_t DesktopPlatform::wakeEventType() {
 
 bool DesktopPlatform::initSound() {
     if (audio_) return true;
+    tickWav_ = wavImage(assets::tickSound(kAudioRate), kAudioRate);
+    gongWav_ = wavImage(assets::gong(kAudioRate), kAudioRate);
+    if (!openAudio()) return false;
+    audio_ = true;
+    audioIdleAt_ = nowMs() + kAudioLingerMs;
+    return true;
+}
+
+bool DesktopPlatform::openAudio() {
+    if (audioOpen_) return true;
+    // The audio subsystem is up only while the device is open: some of SDL's backends poll for
+    // new devices as long as it is.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log(std::string("no sound: ") + SDL_GetError());
+        return false;
+    }
     if (Mix_OpenAudio(kAudioRate, AUDIO_S16SYS, 2, 1024) != 0) {
         log(std::string("no sound: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(16);
-    tickWav_ = wavImage(assets::tickSound(kAudioRate), kAudioRate);
-    gongWav_ = wavImage(assets::gong(kAudioRate), kAudioRate);
+    // The chunks are converted to the device's format, which may differ from one opening to the next.
     tick_ = chunkFrom(tickWav_);
     gong_ = chunkFrom(gongWav_);
-    audio_ = true;
     if (!tick_ || !gong_) log(std::string("sound not made: ") + Mix_GetError());
+    audioOpen_ = true;
     return true;
+}
+
+void DesktopPlatform::closeAudio() {
+    if (!audioOpen_) return;
+    Mix_HaltChannel(-1);
+    Mix_FreeChunk(tick_);
+    Mix_FreeChunk(gong_);
+    tick_ = gong_ = nullptr;
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioOpen_ = false;
+}
+
+void DesktopPlatform::closeIdleAudio(double now) {
+    if (audioOpen_ && now >= audioIdleAt_) closeAudio();
 }
 
 void DesktopPlatform::post(std::function<void()> fn) {
@@ -159,7 +188,7 @@ void DesktopPlatform::httpGet(const std::string& url, std::function<void(const H
 }
 
 void DesktopPlatform::playSound(Sound s) {
-    if (!audio_) return;
+    if (!audio_ || !openAudio()) return;
     Mix_Chunk* c = s == Sound::Tick ? tick_ : gong_;
     if (!c) return;
     if (Mix_PlayChannel(-1, c, 0) < 0) {
@@ -167,6 +196,13 @@ void DesktopPlatform::playSound(Sound s) {
         Mix_AllocateChannels(Mix_AllocateChannels(-1) + 8);
         Mix_PlayChannel(-1, c, 0);
     }
+    // The chunk holds samples in the device's format: its length in milliseconds.
+    int rate = kAudioRate, channels = 2;
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&rate, &format, &channels);
+    double bytesPerSecond = std::max(1, rate) * std::max(1, channels) * std::max(1, SDL_AUDIO_BITSIZE(format) / 8);
+    double lengthMs = 1000.0 * c->alen / bytesPerSecond;
+    audioIdleAt_ = std::max(audioIdleAt_, nowMs() + lengthMs + kAudioLingerMs);
 }
 
 void DesktopPlatform::openUrl(const std::string& url, const std::string& target) {
@@ -177,14 +213,30 @@ void DesktopPlatform::openUrl(const std::string& url, const std::string& target)
     if (SDL_OpenURL(url.c_str()) != 0) log("could not open " + url + " (" + target + "): " + SDL_GetError());
 }
 
-void DesktopPlatform::log(const std::string& line) {
+std::string logLine(const std::string& text) {
     std::string one;
-    one.reserve(line.size());
-    for (char c : line) {
-        if (c == '\n') one += "\\n";
-        else if (c != '\r') one += c;
+    one.reserve(text.size());
+    for (char ch : text) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c == '\n') {
+            one += "\\n";
+        } else if (c == '\r') {
+            continue;
+        } else if ((c < 0x20 && c != '\t') || c == 0x7f) {
+            static const char* const hex = "0123456789abcdef";
+            one += "\\x";
+            one += hex[c >> 4];
+            one += hex[c & 0xf];
+        } else {
+            one += ch;
+        }
     }
-    std::fprintf(stderr, "%s\n", one.c_str());
+    return one;
+}
+
+void DesktopPlatform::log(const std::string& line) {
+    std::string one = logLine(line) + "\n";
+    std::fwrite(one.data(), 1, one.size(), stderr);
 }
 
 double DesktopPlatform::random() {

@@ -33,8 +33,15 @@ public:
     explicit DesktopPlatform(DesktopOptions options);
     ~DesktopPlatform() override;
 
-    // Opens the audio device and makes the two sounds; without it the game plays silently.
+    // Makes the two sounds and checks that an audio device opens; without one the game plays
+    // silently. The device is open only while sounds play (and a little after): at rest no
+    // audio thread runs. A play opens it again.
     bool initSound();
+    // When the open audio device falls idle (-1: it is closed).
+    double audioIdleAt() const { return audioOpen_ ? audioIdleAt_ : -1; }
+    // Closes the audio device once `now` has reached audioIdleAt().
+    void closeIdleAudio(double now);
+    bool audioOpen() const { return audioOpen_; }
     // Runs the answers that have arrived, on the calling (game) thread; true if any ran.
     bool runPosted();
     // The SDL event type that announces posted answers.
@@ -55,11 +62,15 @@ public:
 
 private:
     void post(std::function<void()> fn);
+    bool openAudio();
+    void closeAudio();
     DesktopOptions options_;
     std::mt19937_64 rng_;
     std::mutex postedMutex_;
     std::deque<std::function<void()>> posted_;
-    bool audio_ = false;
+    bool audio_ = false;      // sound works on this machine
+    bool audioOpen_ = false;  // the device is open now
+    double audioIdleAt_ = 0;
     Mix_Chunk* tick_ = nullptr;
     Mix_Chunk* gong_ = nullptr;
     std::vector<uint8_t> tickWav_, gongWav_;
@@ -69,6 +80,9 @@ private:
 
 // "ll-CC" (or "ll") from an SDL locale.
 std::string formatLocale(const char* language, const char* country);
+// A log line as written: one line, with control characters (a fetched document may hold any)
+// shown as escapes instead of reaching the terminal.
+std::string logLine(const std::string& text);
 // A WAV file image of mono 16-bit samples.
 std::vector<uint8_t> wavImage(const std::vector<int16_t>& samples, int rate);
 // True for the schemes the game may open: http, https and mailto.

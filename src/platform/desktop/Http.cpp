@@ -106,7 +106,9 @@ HttpAnswer HttpClient::fetch(const std::string& url) {
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
-    if (rc != CURLE_OK || t.tooLong || status >= 400) return {false, {}};
+    // Only a 2xx answer is the document; anything else (an error page, a redirect that leads
+    // nowhere) is an input/output error.
+    if (rc != CURLE_OK || t.tooLong || status < 200 || status >= 300) return {false, {}};
     return {true, std::move(t.body)};
 }
 
