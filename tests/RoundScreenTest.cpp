@@ -272,8 +272,8 @@ TEST_F(RoundScreenTest, TallLayoutPlaces) {
         const char* name;
         double regular, tall;
     };
-    const Case cases[] = {{"butStartTimer", 1720, 1930}, {"butYes", 1720, 1930}, {"butNo", 1720, 1930},
-                          {"butOpenVopros", 1720, 1935}, {"fonTablo", 70, 0},     {"namePlayerTxt", 95, 36}};
+    const Case cases[] = {{"butStartTimer", 1800, 1930}, {"butYes", 1800, 1930}, {"butNo", 1800, 1930},
+                          {"butOpenVopros", 1800, 1935}, {"fonTablo", 70, 0},     {"namePlayerTxt", 95, 36}};
     for (bool tall : {false, true}) {
         testing_support::Script fresh;
         ASSERT_EQ(fresh.run(tall ? "device height=2340\nstart" : "start"), "");

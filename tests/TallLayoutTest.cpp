@@ -6,7 +6,7 @@ namespace {
 
 using game::GameClip;
 
-// The category, players and results screens on a tall screen: their controls take the tall
+// The category, players, round and results screens on a tall screen: their controls take the tall
 // places, and every control stays whole on the screen, down to the least tall of tall screens.
 enum class Kind { Control, Panel, Height };  // a control stays whole on the screen; a panel's list may not
 struct Place {
@@ -35,6 +35,12 @@ const Place kTallPlaces[] = {
     {GameClip::kPlayers, "butTimeMinus_form2", 1672},
     {GameClip::kPlayers, "butTimePlus_form2", 1672},
     {GameClip::kPlayers, "txtTimeRound_form2", 1713},
+    {GameClip::kRound, "butOpenVopros", 1935},
+    {GameClip::kRound, "butStartTimer", 1930},
+    {GameClip::kRound, "butYes", 1930},
+    {GameClip::kRound, "butNo", 1930},
+    {GameClip::kRound, "fonTablo", 0, Kind::Panel},
+    {GameClip::kRound, "namePlayerTxt", 36},
     {GameClip::kResults, "statZagTxt", 85},
     {GameClip::kResults, "nowRoundTxt2", 1553},
     {GameClip::kResults, "butExitGame", 1770},
@@ -44,7 +50,7 @@ const Place kTallPlaces[] = {
 // Shows `screen`; the results screen with nine players after round 1 of 15.
 void enter(testing_support::Script& s, GameClip::Frame screen) {
     GameClip& g = s.game();
-    if (screen == GameClip::kResults) {
+    if (screen == GameClip::kResults || screen == GameClip::kRound) {
         g.arrayPlayers.clear();
         for (int i = 0; i < 9; ++i) g.arrayPlayers.push_back({nullptr, "P" + std::to_string(i + 1), 0});
         g.nowRound = 1;
@@ -65,7 +71,7 @@ TEST(TallScreens, SetUpScreensTakeTheirTallPlacesAndStayWholeOnTheScreen) {
                   "");
         ASSERT_EQ(s.game().flagIphoneX, d.tall ? 1 : 0);
         stage::Rect screen = s.runner().visibleArea();
-        for (GameClip::Frame f : {GameClip::kCategory, GameClip::kPlayers, GameClip::kResults}) {
+        for (GameClip::Frame f : {GameClip::kCategory, GameClip::kPlayers, GameClip::kRound, GameClip::kResults}) {
             enter(s, f);
             stage::DisplayObject& layer = s.game().frameLayer(f);
             for (const Place& p : kTallPlaces) {

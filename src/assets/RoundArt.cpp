@@ -62,6 +62,10 @@ stage::TextStyle promptStyle(double size) {
     return s;
 }
 
+// The buttons' faces hang above their places, so the places the tall layout gives (y 1930
+// and 1935) keep them whole on screens only a little more than twice as high as wide.
+constexpr double kFaceLift = 80;
+
 stage::DisplayObject& placed(stage::DisplayObject& o, double x, double y) {
     o.x = x;
     o.y = y;
@@ -137,18 +141,18 @@ RoundArt buildRoundArt(stage::DisplayObject& layer) {
     a.line = &layer.add<game::CountdownBar>("line", 780, 56);
     placed(*a.line, 240, 1587);
 
-    a.butOpenVopros = &placed(addLabelledButton(layer, "butOpenVopros", {0, 0, 700, 170}, palette::kAccent,
+    a.butOpenVopros = &placed(addLabelledButton(layer, "butOpenVopros", {0, -kFaceLift, 700, 170}, palette::kAccent,
                                                 palette::kAccentDark, kDraw, "label", 64),
-                              190, 1720);
-    a.butStartTimer = &placed(addLabelledButton(layer, "butStartTimer", {0, 0, 700, 170}, palette::kGreen,
+                              190, 1720 + kFaceLift);
+    a.butStartTimer = &placed(addLabelledButton(layer, "butStartTimer", {0, -kFaceLift, 700, 170}, palette::kGreen,
                                                 palette::kGreenDark, kStart, "label", 64),
-                              190, 1720);
-    a.butNo = &placed(addLabelledButton(layer, "butNo", {0, 0, 450, 170}, palette::kRed, palette::kRedDark, kNo,
+                              190, 1720 + kFaceLift);
+    a.butNo = &placed(addLabelledButton(layer, "butNo", {0, -kFaceLift, 450, 170}, palette::kRed, palette::kRedDark, kNo,
                                         "label", 64),
-                      60, 1720);
-    a.butYes = &placed(addLabelledButton(layer, "butYes", {0, 0, 450, 170}, palette::kGreen,
+                      60, 1720 + kFaceLift);
+    a.butYes = &placed(addLabelledButton(layer, "butYes", {0, -kFaceLift, 450, 170}, palette::kGreen,
                                          palette::kGreenDark, kYes, "label", 64),
-                       570, 1720);
+                       570, 1720 + kFaceLift);
     return a;
 }
 
