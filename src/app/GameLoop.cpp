@@ -64,8 +64,10 @@ void GameLoop::handle(const SDL_Event& e) {
             pressed_ = false;
             {
                 stage::Point p = toStage(e.button.x, e.button.y);
-                stage_.pointerUp(p);
-                if (int dir = fling_.release(p, device_.nowMs())) stage_.swipe(fling_.pressPoint(), dir);
+                // Only swipe areas answer a fling: the button it crossed takes no tap.
+                int dir = stage_.gesturesEnabled() ? fling_.release(p, device_.nowMs()) : 0;
+                stage_.pointerUp(p, dir == 0);
+                if (dir != 0) stage_.swipe(fling_.pressPoint(), dir);
             }
             break;
         default:

@@ -46,14 +46,14 @@ void Stage::pointerMove(Point p) {
     endEvent();
 }
 
-void Stage::pointerUp(Point p) {
+void Stage::pointerUp(Point p, bool tap) {
     mouse_ = p;
     DisplayObject* target = hitTest(p);
     DisplayObject* where = target ? target : this;
     bubble(where, {PointerAction::Release, p.x, p.y, where, 0});
     // A tap is a press and a release on the same object. Objects that the release handlers
     // hid or removed take no tap.
-    if (target && pressTarget_ == target && target->isVisibleOnStage())
+    if (tap && target && pressTarget_ == target && target->isVisibleOnStage())
         bubble(target, {PointerAction::Tap, p.x, p.y, target, 0});
     pressTarget_ = nullptr;
     endEvent();

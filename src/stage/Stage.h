@@ -35,7 +35,8 @@ public:
     // Pointer input in stage coordinates.
     void pointerDown(Point p);
     void pointerMove(Point p);
-    void pointerUp(Point p);
+    // `tap`: false when the gesture was a fling, which turns a page instead of pressing a button.
+    void pointerUp(Point p, bool tap = true);
     void swipe(Point p, int direction);
     Point mouse() const { return mouse_; }
     // The touch input's switch to gesture recognition; swipes are reported only after it.

@@ -279,7 +279,8 @@ TEST_F(DesktopLoop, MouseInputReachesTheStageOnceAndFlingsSwipe) {
         pushMotion(135 + dir * 30, 292);
         pushButton(SDL_MOUSEBUTTONUP, 135 + dir * 60, 295);  // 240 units in no time
         loop->run(now());
-        EXPECT_EQ(seen, (std::vector<std::string>{"press", "release", "tap", "swipe" + std::to_string(dir)}));
+        // A fling turns a page; it presses no button on its way.
+        EXPECT_EQ(seen, (std::vector<std::string>{"press", "release", "swipe" + std::to_string(dir)}));
     }
     // A slow drag is no swipe.
     seen.clear();
