@@ -17,6 +17,7 @@ struct HttpOptions {
     long totalTimeoutMs = 20000;
     size_t bodyLimit = 1 << 20;  // a longer body is an input/output error
     bool httpsOnly = true;       // tests against a loopback server turn this off
+    std::string caFile;          // certificates to trust instead of the system's (tests only)
 };
 
 // True for an address this client will fetch: https://host... (or http:// when allowed).
