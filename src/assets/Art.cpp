@@ -41,6 +41,25 @@ stage::DisplayObject& addLabelledButton(stage::DisplayObject& parent, const std:
     return button;
 }
 
+ListPanel addListPanel(stage::DisplayObject& parent, const std::string& name, stage::Rect viewRect, double scale) {
+    constexpr double kRestY = 322;
+    ListPanel p{};
+    p.panel = &parent.add<stage::DisplayObject>(name);
+    p.panel->scaleX = p.panel->scaleY = scale;
+    p.view = &p.panel->add<stage::Shape>("msk");
+    p.view->rect({viewRect.x, 0, viewRect.w, viewRect.h}, palette::kPaper);
+    p.view->y = kRestY;
+    p.cont = &p.panel->add<stage::DisplayObject>("cont");
+    p.cont->y = kRestY;
+    p.cont->setMask(p.view);
+    p.items = &p.cont->add<stage::DisplayObject>("items");
+    p.items->mouseEnabled = false;
+    p.items->mouseChildren = false;
+    p.drag = &p.cont->add<stage::Shape>("msk");
+    p.drag->rect({viewRect.x, 0, viewRect.w, 1}, stage::rgb(0xffffff, 0));
+    return p;
+}
+
 void showVariant(stage::DisplayObject& parent, const std::string& path, int lang) {
     if (auto* clip = dynamic_cast<stage::Clip*>(parent.find(path))) clip->gotoAndStop(lang + 1);
 }

@@ -48,6 +48,19 @@ stage::DisplayObject& addLabelledButton(stage::DisplayObject& parent, const std:
 stage::TextStyle textStyle(double size, stage::Color color, bool bold = true,
                            stage::Align align = stage::Align::Center);
 
+// The parts of a dragged list's panel.
+struct ListPanel {
+    stage::DisplayObject* panel;
+    stage::Shape* view;              // the view mask "msk"
+    stage::DisplayObject* cont;      // the content, the only part that moves
+    stage::DisplayObject* items;     // the rows; they leave the pointer to the drag area
+    stage::Shape* drag;              // the content's drag area "msk", sized by the list's redraw
+};
+
+// A list panel drawn at `scale` times its own size, whose content rests at y 322 of the panel
+// behind a view mask `view` (in the panel's units).
+ListPanel addListPanel(stage::DisplayObject& parent, const std::string& name, stage::Rect view, double scale);
+
 // Shows variant lang + 1 of a variant clip found by name under `parent` (dotted path allowed).
 void showVariant(stage::DisplayObject& parent, const std::string& path, int lang);
 

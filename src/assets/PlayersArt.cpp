@@ -65,22 +65,9 @@ void buildPlayersArt(stage::DisplayObject& layer) {
     count.y = 195;
 
     // The list is drawn at twice its own size: rows 50 units apart in the panel are 100 on the stage.
-    auto& panel = layer.add<stage::DisplayObject>("formAddPlayers");
-    panel.scaleX = panel.scaleY = 2;
-    panel.x = -10;
-    panel.y = -344;
-    auto& view = panel.add<stage::Shape>("msk");
-    view.rect({15, 0, 520, 320}, palette::kPaper);
-    view.y = 322;
-    auto& cont = panel.add<stage::DisplayObject>("cont");
-    cont.y = 322;
-    cont.setMask(&view);
-    auto& items = cont.add<stage::DisplayObject>("items");
-    // The rows leave the pointer to the drag area.
-    items.mouseEnabled = false;
-    items.mouseChildren = false;
-    auto& drag = cont.add<stage::Shape>("msk");
-    drag.rect({15, 0, 520, 1}, rgb(0xffffff, 0));
+    ListPanel list = addListPanel(layer, "formAddPlayers", {15, 0, 520, 320}, 2);
+    list.panel->x = -10;
+    list.panel->y = -344;
 
     auto& del = addLabelledButton(layer, "butDel_form2", {-235, 0, 470, 150}, palette::kRed, palette::kRedDark,
                                   kRemove, "txt", 48);

@@ -54,21 +54,9 @@ void buildResultsArt(stage::DisplayObject& layer) {
     title.y = 50;
 
     // The list is drawn at twice its own size: rows 60 units apart in the panel are 120 on the stage.
-    auto& panel = layer.add<stage::DisplayObject>("formAddPlayers2");
-    panel.scaleX = panel.scaleY = 2;
-    panel.y = -404;
-    auto& view = panel.add<stage::Shape>("msk");
     // Seven rows and not a sliver of the eighth: the list's end is brought to its bottom edge.
-    view.rect({10, 0, 520, 424}, palette::kPaper);
-    view.y = 322;
-    auto& cont = panel.add<stage::DisplayObject>("cont");
-    cont.y = 322;
-    cont.setMask(&view);
-    auto& items = cont.add<stage::DisplayObject>("items");
-    items.mouseEnabled = false;
-    items.mouseChildren = false;
-    auto& drag = cont.add<stage::Shape>("msk");
-    drag.rect({10, 0, 520, 1}, rgb(0xffffff, 0));
+    ListPanel list = addListPanel(layer, "formAddPlayers2", {10, 0, 520, 424}, 2);
+    list.panel->y = -404;
 
     // The label and the buttons stand near their middle, so their places on tall screens (1553,
     // 1770, 1963) keep them whole on the screen down to a ratio of 2:1.

@@ -7,6 +7,7 @@
 
 #include "LoopbackServer.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "Awaited.h"
 #include "platform/desktop/Http.h"
 
 using platform::HttpAnswer;
@@ -15,25 +16,6 @@ using platform::desktop::HttpOptions;
 
 namespace {
 
-// Waits for one answer from a worker thread.
-struct Awaited {
-    std::mutex m;
-    std::condition_variable cv;
-    std::optional<HttpAnswer> answer;
-    HttpClient::Done done() {
-        return [this](HttpAnswer a) {
-            std::lock_guard<std::mutex> lock(m);
-            answer = std::move(a);
-            cv.notify_all();
-        };
-    }
-    HttpAnswer wait(int ms = 5000) {
-        std::unique_lock<std::mutex> lock(m);
-        cv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return answer.has_value(); });
-        EXPECT_TRUE(answer.has_value()) << "no answer within " << ms << " ms";
-        return answer.value_or(HttpAnswer{true, "(none)"});
-    }
-};
 
 HttpOptions loopback() {
     HttpOptions o;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "Awaited.h"
 #include "platform/desktop/Http.h"
 
 using platform::HttpAnswer;
@@ -50,24 +51,6 @@ print(server.server_address[1], flush=True)
 server.serve_forever()
 )";
 
-struct Awaited {
-    std::mutex m;
-    std::condition_variable cv;
-    std::optional<HttpAnswer> answer;
-    HttpClient::Done done() {
-        return [this](HttpAnswer a) {
-            std::lock_guard<std::mutex> lock(m);
-            answer = std::move(a);
-            cv.notify_all();
-        };
-    }
-    HttpAnswer wait(int ms = 8000) {
-        std::unique_lock<std::mutex> lock(m);
-        cv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return answer.has_value(); });
-        EXPECT_TRUE(answer.has_value()) << "no answer within " << ms << " ms";
-        return answer.value_or(HttpAnswer{true, "(none)"});
-    }
-};
 
 class HttpsServer : public ::testing::Test {
 protected:
