@@ -59,7 +59,6 @@ int play(const app::AppOptions& opt) {
         dopt.languages = opt.languages;
         dopt.date = opt.date;
         platform::desktop::DesktopPlatform device(dopt);
-        device.initSound();
 
         shell::Launch launch(device, settings);
         launch.start();

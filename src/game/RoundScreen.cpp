@@ -54,6 +54,7 @@ void RoundScreen::setup() {
     art_.butYes->visible = false;
     art_.butNo->visible = false;
     art_.butOpenVopros->visible = true;
+    g_.device.prepareSounds();
     sTick_ = SoundInstance{&g_.device, platform::Sound::Tick};
     sGong_ = SoundInstance{&g_.device, platform::Sound::Gong};
     numPlayer_ = 0;

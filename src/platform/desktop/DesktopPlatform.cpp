@@ -80,9 +80,13 @@ uint32_t DesktopPlatform::wakeEventType() {
 
 bool DesktopPlatform::initSound() {
     if (audio_) return true;
+    if (noSound_) return false;  // tried once already: a machine without sound stays silent
     tickWav_ = wavImage(assets::tickSound(kAudioRate), kAudioRate);
     gongWav_ = wavImage(assets::gong(kAudioRate), kAudioRate);
-    if (!openAudio()) return false;
+    if (!openAudio()) {
+        noSound_ = true;
+        return false;
+    }
     audio_ = true;
     audioIdleAt_ = nowMs() + kAudioLingerMs;
     return true;
@@ -188,7 +192,7 @@ void DesktopPlatform::httpGet(const std::string& url, std::function<void(const H
 }
 
 void DesktopPlatform::playSound(Sound s) {
-    if (!audio_ || !openAudio()) return;
+    if (!initSound() || !openAudio()) return;
     Mix_Chunk* c = s == Sound::Tick ? tick_ : gong_;
     if (!c) return;
     if (Mix_PlayChannel(-1, c, 0) < 0) {

@@ -37,6 +37,7 @@ public:
     // silently. The device is open only while sounds play (and a little after): at rest no
     // audio thread runs. A play opens it again.
     bool initSound();
+    void prepareSounds() override { initSound(); }
     // When the open audio device falls idle (-1: it is closed).
     double audioIdleAt() const { return audioOpen_ ? audioIdleAt_ : -1; }
     // Closes the audio device once `now` has reached audioIdleAt().
@@ -69,6 +70,7 @@ private:
     std::mutex postedMutex_;
     std::deque<std::function<void()>> posted_;
     bool audio_ = false;      // sound works on this machine
+    bool noSound_ = false;    // sound was tried and does not work here
     bool audioOpen_ = false;  // the device is open now
     double audioIdleAt_ = 0;
     Mix_Chunk* tick_ = nullptr;
