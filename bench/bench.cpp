@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameLoop.h"
 #include "app/SdlRenderer.h"
 #include "app/TextLayout.h"
-#include "assets/Art.h"
 #include "game/CategoryScreen.h"
 #include "game/GameClip.h"
 #include "game/RoundScreen.h"
@@ -104,22 +104,9 @@ struct Canvas {
     Canvas& operator=(const Canvas&) = delete;
 };
 
-// One frame as the window draws it: the borders in the backdrop's colours, then the stage.
+// One frame as the window draws it.
 void renderFrame(SDL_Renderer* r, app::SdlRenderer& painter, stage::Stage& s) {
-    int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(r, &pw, &ph);
-    stage::Transform t = stage::showAll(pw, ph, s.stageWidth(), s.stageHeight());
-    stage::Color top = assets::palette::kSkyTop, bottom = assets::palette::kSkyBottom;
-    SDL_SetRenderDrawColor(r, top.r, top.g, top.b, 255);
-    SDL_RenderClear(r);
-    painter.beginFrame();
-    stage::Rect area = t.apply(stage::Rect{0, 0, s.stageWidth(), s.stageHeight()});
-    double W = pw, H = ph;
-    painter.fillPolygon({{0, area.y}, {W, area.y}, {W, area.y + area.h}, {0, area.y + area.h}}, top, bottom);
-    painter.fillPolygon({{0, area.y + area.h}, {W, area.y + area.h}, {W, H}, {0, H}}, bottom, bottom);
-    s.draw(painter, t, t, 1.0);
-    painter.endFrame();
-    s.markDrawn();
+    app::drawStage(r, painter, s);
     SDL_RenderPresent(r);
 }
 

@@ -24,13 +24,6 @@ bool number(const std::string& s, double& v) {
     }
 }
 
-stage::DisplayObject* swipeArea(stage::DisplayObject& o) {
-    if (o.isVisibleOnStage() && o.hasListeners(stage::PointerAction::Swipe)) return &o;
-    for (auto& c : o.children())
-        if (auto* f = swipeArea(*c)) return f;
-    return nullptr;
-}
-
 }  // namespace
 
 void AppScript::push(Uint32 type, stage::Point p) {
@@ -88,7 +81,7 @@ std::string AppScript::runLine(const std::string& raw) {
         if (cmd == "move") push(SDL_MOUSEMOTION, {x, y});
         if (cmd == "tap" || cmd == "release") push(SDL_MOUSEBUTTONUP, {x, y});
     } else if (cmd == "swipe" && w.size() == 2 && number(w[1], x) && (x == 1 || x == -1)) {
-        stage::DisplayObject* area = swipeArea(launch_.stage());
+        stage::DisplayObject* area = launch_.stage().firstListening(stage::PointerAction::Swipe);
         if (!area) return "no swipe area on this screen";
         stage::Rect b = area->stageBounds();
         stage::Point c{b.x + b.w / 2, b.y + b.h / 2};

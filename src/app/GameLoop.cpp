@@ -141,23 +141,27 @@ void GameLoop::draw() {
     SDL_RenderPresent(renderer_);
 }
 
-void GameLoop::render() {
+void drawStage(SDL_Renderer* renderer, SdlRenderer& painter, stage::Stage& s) {
     int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    stage::Transform t = stageToPixels();
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    stage::Transform t = stage::showAll(pw, ph, s.stageWidth(), s.stageHeight());
     // What lies outside the stage is drawn too (tall screens show controls there): under it,
     // the backdrop's colours carried on into the borders.
     stage::Color top = assets::palette::kSkyTop, bottom = assets::palette::kSkyBottom;
-    SDL_SetRenderDrawColor(renderer_, top.r, top.g, top.b, 255);
-    SDL_RenderClear(renderer_);
-    painter_.beginFrame();
-    stage::Rect area = t.apply(stage::Rect{0, 0, stage_.stageWidth(), stage_.stageHeight()});
+    SDL_SetRenderDrawColor(renderer, top.r, top.g, top.b, 255);
+    SDL_RenderClear(renderer);
+    painter.beginFrame();
+    stage::Rect area = t.apply(stage::Rect{0, 0, s.stageWidth(), s.stageHeight()});
     double W = pw, H = ph;
-    painter_.fillPolygon({{0, area.y}, {W, area.y}, {W, area.y + area.h}, {0, area.y + area.h}}, top, bottom);
-    painter_.fillPolygon({{0, area.y + area.h}, {W, area.y + area.h}, {W, H}, {0, H}}, bottom, bottom);
-    stage_.draw(painter_, t, t, 1.0);
-    painter_.endFrame();
-    stage_.markDrawn();
+    painter.fillPolygon({{0, area.y}, {W, area.y}, {W, area.y + area.h}, {0, area.y + area.h}}, top, bottom);
+    painter.fillPolygon({{0, area.y + area.h}, {W, area.y + area.h}, {W, H}, {0, H}}, bottom, bottom);
+    s.draw(painter, t, t, 1.0);
+    painter.endFrame();
+    s.markDrawn();
+}
+
+void GameLoop::render() {
+    drawStage(renderer_, painter_, stage_);
     ++draws_;
 }
 

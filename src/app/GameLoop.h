@@ -11,6 +11,10 @@
 
 namespace app {
 
+// Draws one picture of the stage as the window shows it: show-all, with the backdrop's colours in
+// the borders under whatever the stage draws there.
+void drawStage(SDL_Renderer* renderer, SdlRenderer& painter, stage::Stage& s);
+
 // The game's event loop on SDL: events, timers and frame ticks on one thread, against real time.
 // It sleeps until the next event, timer, (only while the stage needs them) 60 Hz frame, or the
 // moment the audio device falls idle and is closed.

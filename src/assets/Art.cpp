@@ -41,6 +41,11 @@ stage::DisplayObject& addLabelledButton(stage::DisplayObject& parent, const std:
     return button;
 }
 
+void drawSky(stage::Shape& s, std::initializer_list<SkyDot> dots, stage::Rect backdrop) {
+    s.rect(backdrop, palette::kSkyTop, palette::kSkyBottom);
+    for (const SkyDot& d : dots) s.ellipse({d.x - d.r, d.y - d.r, 2 * d.r, 2 * d.r}, stage::rgb(d.color, 150));
+}
+
 ListPanel addListPanel(stage::DisplayObject& parent, const std::string& name, stage::Rect viewRect, double scale) {
     constexpr double kRestY = 322;
     ListPanel p{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "stage/Clip.h"
@@ -47,6 +48,18 @@ stage::DisplayObject& addLabelledButton(stage::DisplayObject& parent, const std:
 // A style for text drawn on the game's backgrounds and buttons.
 stage::TextStyle textStyle(double size, stage::Color color, bool bold = true,
                            stage::Align align = stage::Align::Center);
+
+// A confetti dot of the sky: centre, radius and colour.
+struct SkyDot {
+    double x, y, r;
+    unsigned color;
+};
+
+// Larger than the stage, so any screen shape shows sky in the borders.
+inline constexpr stage::Rect kSkyBackdrop{-400, -400, 1880, 2720};
+
+// The screens' background: the sky gradient over `backdrop`, with confetti dots on it.
+void drawSky(stage::Shape& s, std::initializer_list<SkyDot> dots, stage::Rect backdrop = kSkyBackdrop);
 
 // The parts of a dragged list's panel.
 struct ListPanel {

@@ -52,16 +52,10 @@ const stage::Color kOffBottom = rgb(0xdcd6f0);
 const stage::Color kOffInk = rgb(0x6b6590);
 
 void addSky(stage::DisplayObject& layer) {
-    auto& sky = layer.add<stage::Shape>("fonCat");
-    // Larger than the stage, so any screen shape shows sky in the borders.
-    sky.rect({-400, -400, 1880, 2720}, palette::kSkyTop, palette::kSkyBottom);
-    const struct {
-        double x, y, r;
-        unsigned color;
-    } dots[] = {{90, 1480, 46, 0xffc94a}, {980, 1420, 30, 0xff7a59}, {170, 1620, 22, 0x3bc47a},
-                {900, 1600, 52, 0xf0506e}, {540, 1530, 18, 0xffffff}, {60, 260, 20, 0xffc94a},
-                {1030, 250, 26, 0x3bc47a}, {760, 1880, 34, 0xffc94a}, {300, 1900, 28, 0xff7a59}};
-    for (auto& d : dots) sky.ellipse({d.x - d.r, d.y - d.r, 2 * d.r, 2 * d.r}, rgb(d.color, 150));
+    drawSky(layer.add<stage::Shape>("fonCat"),
+            {{90, 1480, 46, 0xffc94a}, {980, 1420, 30, 0xff7a59}, {170, 1620, 22, 0x3bc47a},
+             {900, 1600, 52, 0xf0506e}, {540, 1530, 18, 0xffffff}, {60, 260, 20, 0xffc94a},
+             {1030, 250, 26, 0x3bc47a}, {760, 1880, 34, 0xffc94a}, {300, 1900, 28, 0xff7a59}});
 }
 
 void addCardShadow(stage::Shape& s, stage::Color top, stage::Color bottom) {

@@ -150,14 +150,11 @@ void drawPortugal(FlagPainter& f) {
 
 void drawSkyBackground(stage::Shape& s) {
     // Wider and taller than the stage, so that no border shows on long or wide screens.
-    s.rect({-200, -300, 1480, 2520}, palette::kSkyTop, palette::kSkyBottom);
-    const struct {
-        double x, y, d;
-        unsigned color;
-    } confetti[] = {{90, 120, 46, 0xffc94a}, {980, 200, 34, 0xff7a59}, {160, 1560, 30, 0x3bc47a},
-                    {930, 1520, 50, 0xffc94a}, {60, 860, 26, 0xf0506e}, {1020, 900, 28, 0x3bc47a},
-                    {860, 60, 22, 0xffffff}, {240, 1880, 40, 0xff7a59}, {880, 1860, 26, 0xffffff}};
-    for (const auto& c : confetti) s.ellipse({c.x - c.d / 2, c.y - c.d / 2, c.d, c.d}, rgb(c.color, 150));
+    drawSky(s,
+            {{90, 120, 23, 0xffc94a}, {980, 200, 17, 0xff7a59}, {160, 1560, 15, 0x3bc47a},
+             {930, 1520, 25, 0xffc94a}, {60, 860, 13, 0xf0506e}, {1020, 900, 14, 0x3bc47a},
+             {860, 60, 11, 0xffffff}, {240, 1880, 20, 0xff7a59}, {880, 1860, 13, 0xffffff}},
+            {-200, -300, 1480, 2520});
 }
 
 void drawFlag(stage::Shape& s, int number, Rect r) {

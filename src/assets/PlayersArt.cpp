@@ -29,15 +29,9 @@ const stage::Color kBackTop = rgb(0x8c7fd0);
 const stage::Color kBackBottom = rgb(0x6a5cb8);
 
 void addSky(stage::DisplayObject& layer) {
-    auto& sky = layer.add<stage::Shape>("fon0");
-    // Larger than the stage, so any screen shape shows sky in the borders.
-    sky.rect({-400, -400, 1880, 2720}, palette::kSkyTop, palette::kSkyBottom);
-    const struct {
-        double x, y, r;
-        unsigned color;
-    } dots[] = {{60, 90, 26, 0xffc94a}, {1020, 120, 34, 0x3bc47a}, {540, 1900, 40, 0xf0506e}, {80, 2060, 24, 0x3bc47a},
-                {1000, 1900, 30, 0xffc94a}};
-    for (auto& d : dots) sky.ellipse({d.x - d.r, d.y - d.r, 2 * d.r, 2 * d.r}, rgb(d.color, 150));
+    drawSky(layer.add<stage::Shape>("fon0"), {{60, 90, 26, 0xffc94a}, {1020, 120, 34, 0x3bc47a},
+                                              {540, 1900, 40, 0xf0506e}, {80, 2060, 24, 0x3bc47a},
+                                              {1000, 1900, 30, 0xffc94a}});
 }
 
 stage::DisplayObject& addSymbolButton(stage::DisplayObject& layer, const std::string& name, double cx,

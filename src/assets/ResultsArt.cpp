@@ -22,18 +22,8 @@ const stage::Color kRowBottom = rgb(0xe4def5);
 const stage::Color kExitTop = rgb(0x8c7fd0);
 const stage::Color kExitBottom = rgb(0x6a5cb8);
 
-struct Dot {
-    double x, y, r;
-    unsigned color;
-};
-
-void addSky(stage::Shape& sky, const Dot* dots, size_t n) {
-    // Larger than the stage, so any screen shape shows sky in the borders.
-    sky.rect({-400, -400, 1880, 2720}, palette::kSkyTop, palette::kSkyBottom);
-    for (size_t i = 0; i < n; ++i) {
-        const Dot& d = dots[i];
-        sky.ellipse({d.x - d.r, d.y - d.r, 2 * d.r, 2 * d.r}, rgb(d.color, 150));
-    }
+void addSky(stage::Shape& sky, std::initializer_list<SkyDot> dots) {
+    drawSky(sky, dots);
     // The card behind the score list.
     sky.roundRect({20, 220, 1040, 900}, 48, palette::kPanel);
 }
@@ -42,13 +32,13 @@ void addSky(stage::Shape& sky, const Dot* dots, size_t n) {
 
 void buildResultsArt(stage::DisplayObject& layer) {
     auto& fon = layer.add<stage::Clip>("fon", 2);
-    const Dot regular[] = {{70, 80, 28, 0xffc94a}, {1010, 110, 36, 0x3bc47a}, {90, 1290, 24, 0xff7a59},
-                           {990, 1300, 30, 0xffc94a}, {540, 1880, 26, 0xf0506e}};
-    const Dot tall[] = {{70, -80, 40, 0xffc94a}, {1010, -40, 30, 0x3bc47a}, {120, 1300, 46, 0xff7a59},
-                        {960, 1380, 34, 0xffc94a}, {540, 1250, 22, 0xf0506e}, {90, 1700, 28, 0x3bc47a},
-                        {1000, 1720, 26, 0xf0506e}};
-    addSky(fon.addOnFrame<stage::Shape>(1, "regular"), regular, std::size(regular));
-    addSky(fon.addOnFrame<stage::Shape>(2, "tall"), tall, std::size(tall));
+    addSky(fon.addOnFrame<stage::Shape>(1, "regular"), {{70, 80, 28, 0xffc94a}, {1010, 110, 36, 0x3bc47a},
+                                                        {90, 1290, 24, 0xff7a59}, {990, 1300, 30, 0xffc94a},
+                                                        {540, 1880, 26, 0xf0506e}});
+    addSky(fon.addOnFrame<stage::Shape>(2, "tall"), {{70, -80, 40, 0xffc94a}, {1010, -40, 30, 0x3bc47a},
+                                                     {120, 1300, 46, 0xff7a59}, {960, 1380, 34, 0xffc94a},
+                                                     {540, 1250, 22, 0xf0506e}, {90, 1700, 28, 0x3bc47a},
+                                                     {1000, 1720, 26, 0xf0506e}});
 
     auto& title = addVariantText(layer, "statZagTxt", {60, 0, 960, 150}, textStyle(68, palette::kPaper), kTitle);
     title.y = 50;

@@ -157,6 +157,13 @@ bool DisplayObject::hasListeners(PointerAction a) const {
     return it != listeners_.end() && !it->second.empty();
 }
 
+DisplayObject* DisplayObject::firstListening(PointerAction a) {
+    if (isVisibleOnStage() && hasListeners(a)) return this;
+    for (auto& c : children_)
+        if (DisplayObject* f = c->firstListening(a)) return f;
+    return nullptr;
+}
+
 void DisplayObject::dispatch(const PointerEvent& e) {
     auto it = listeners_.find(e.action);
     if (it == listeners_.end()) return;

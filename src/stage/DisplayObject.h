@@ -78,6 +78,8 @@ public:
     void off(PointerAction a, const std::string& key);
     bool hasListener(PointerAction a, const std::string& key) const;
     bool hasListeners(PointerAction a) const;
+    // The first object of this subtree, itself included, that is shown and listens for `a`.
+    DisplayObject* firstListening(PointerAction a);
     void dispatch(const PointerEvent& e);  // calls own listeners (no bubbling)
 
     // Hit testing in stage coordinates: the deepest object that takes the pointer, or null.

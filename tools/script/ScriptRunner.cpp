@@ -87,13 +87,6 @@ bool parseDouble(const std::string& s, double& v) {
     }
 }
 
-stage::DisplayObject* swipeArea(stage::DisplayObject& o) {
-    if (o.isVisibleOnStage() && o.hasListeners(stage::PointerAction::Swipe)) return &o;
-    for (auto& c : o.children())
-        if (auto* f = swipeArea(*c)) return f;
-    return nullptr;
-}
-
 void collectControls(const stage::DisplayObject& o, std::ostringstream& s, bool& first) {
     for (auto& c : o.children()) {
         if (!c->visible || c->isMask()) continue;
@@ -257,7 +250,7 @@ void ScriptRunner::runLine(const std::string& raw, int n) {
         if (!needLaunch()) return;
         double d;
         if (w.size() != 2 || !parseDouble(w[1], d)) return error(n, "swipe <-1|1>");
-        stage::DisplayObject* area = swipeArea(launch_->stage());
+        stage::DisplayObject* area = launch_->stage().firstListening(stage::PointerAction::Swipe);
         if (!area) return error(n, "no swipe area on this screen");
         stage::Rect b = area->stageBounds();
         launch_->stage().swipe({b.x + b.w / 2, b.y + b.h / 2}, static_cast<int>(d));
