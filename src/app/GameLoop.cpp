@@ -90,7 +90,8 @@ void GameLoop::step(double now) {
     if (stage_.needsFrames()) {
         // Frame ticks keep to a 60 Hz grid of the clock. When drawing is slower than that, the
         // ticks missed since the last one run before the next picture (a few at most), so
-        // frame-counted animations such as the countdown bar still end on time.
+        // frame-counted animations such as the countdown bar still end on time. Only ticks missed
+        // while an animation ran are caught up.
         double grid = (std::floor(now / stage::Stage::kFrameMs) + 1) * stage::Stage::kFrameMs;
         if (nextFrame_ < 0) {
             nextFrame_ = grid;
@@ -102,9 +103,10 @@ void GameLoop::step(double now) {
             }
             nextFrame_ = grid;
         }
-    } else {
-        nextFrame_ = -1;
     }
+    // Ticks missed while nothing needed frames are not owed: the next animation starts afresh
+    // on the grid instead of catching up the pause before it.
+    if (!stage_.needsFrames()) nextFrame_ = -1;
     if (stage_.dirty()) draw();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "app/GameLoop.h"
 #include "app/SdlRenderer.h"
@@ -252,6 +253,37 @@ TEST_F(DesktopLoop, TicksFramesOnlyWhileNeededAndRunsTimersOnTime) {
     ASSERT_GE(firedAt, 0);
     EXPECT_GE(firedAt - asked, 120);
     EXPECT_LT(firedAt - asked, 180);
+}
+
+TEST_F(DesktopLoop, AnAnimationStartedAfterAPauseRunsItsFullLength) {
+    // A frame-counted clip that stops on its last frame, as the countdown bar does.
+    auto& clip = stage->add<stage::Clip>("bar", 30);
+    double startedAt = -1, endedAt = -1;
+    clip.setFrameScript(30, [&] {
+        clip.stop();
+        endedAt = now();
+    });
+    // A short animation ends, the game rests, then a press starts the clip: the pause before it
+    // must not be caught up as missed frames.
+    stage->child("fon")->on(stage::PointerAction::Press, "start", [&](const stage::PointerEvent&) {
+        startedAt = now();
+        clip.gotoAndPlay(2);
+    });
+    for (int pause : {250, 400, 700}) {
+        startedAt = endedAt = -1;
+        clip.gotoAndPlay(25);
+        std::thread tapper([this, pause] {
+            SDL_Delay(static_cast<Uint32>(pause));
+            pushButton(SDL_MOUSEBUTTONDOWN, 135, 292);
+            pushButton(SDL_MOUSEBUTTONUP, 135, 292);
+        });
+        loop->run(now() + pause + 900);
+        tapper.join();
+        ASSERT_GE(startedAt, 0);
+        ASSERT_GE(endedAt, 0) << "after a pause of " << pause << " ms";
+        // 28 frames at 60 Hz: 467 ms, give or take a frame.
+        EXPECT_NEAR(endedAt - startedAt, 28 * stage::Stage::kFrameMs, 40) << "after a pause of " << pause << " ms";
+    }
 }
 
 TEST_F(DesktopLoop, MouseInputReachesTheStageOnceAndFlingsSwipe) {
