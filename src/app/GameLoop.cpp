@@ -71,8 +71,7 @@ void GameLoop::handle(const SDL_Event& e) {
             }
             break;
         default:
-            if (e.type == platform::desktop::DesktopPlatform::wakeEventType() && device_.runPosted())
-                stage_.markDirty();
+            if (e.type == platform::desktop::DesktopPlatform::wakeEventType()) device_.runPosted();
             break;
     }
 }
@@ -84,7 +83,7 @@ constexpr int kMaxCatchUpTicks = 30;
 }  // namespace
 
 void GameLoop::step(double now) {
-    if (device_.runPosted()) stage_.markDirty();
+    device_.runPosted();
     stage_.runDue(now);
     device_.closeIdleAudio(now);
     if (stage_.needsFrames()) {

@@ -221,4 +221,21 @@ void DisplayObject::draw(Renderer& r, const Transform& stageToWindow, const Tran
     if (mask_) r.popClip();
 }
 
+void DisplayObject::hashPicture(PictureHash& h) const {
+    bool drawn = visible && !isMask_ && alpha > 0;
+    h.add(drawn);
+    if (!drawn) return;
+    h.add(x);
+    h.add(y);
+    h.add(scaleX);
+    h.add(scaleY);
+    h.add(rotationY);
+    h.add(alpha);
+    h.add(mask_ != nullptr);
+    if (mask_) h.add(mask_->stageBounds());
+    hashSelf(h);
+    h.add(static_cast<uint64_t>(children_.size()));
+    for (const auto& c : children_) c->hashPicture(h);
+}
+
 }  // namespace stage

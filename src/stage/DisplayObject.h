@@ -9,6 +9,7 @@
 
 #include "Events.h"
 #include "Geometry.h"
+#include "PictureHash.h"
 #include "Renderer.h"
 
 namespace stage {
@@ -89,12 +90,16 @@ public:
 
     void draw(Renderer& r, const Transform& stageToWindow, const Transform& parentToWindow,
               double parentAlpha) const;
+    // Folds everything that `draw` reads of this subtree into `h`.
+    void hashPicture(PictureHash& h) const;
 
 protected:
     void destroyChildren() { children_.clear(); }
     virtual bool hitsSelf(Point) const { return false; }
     virtual Rect selfBounds() const { return {}; }
     virtual void drawSelf(Renderer&, const Transform&, double) const {}
+    // What drawSelf reads beyond the object's place, visibility and alpha.
+    virtual void hashSelf(PictureHash&) const {}
 
 private:
     DisplayObject* hitTestIn(Point stagePoint, const Transform& parentToStage);

@@ -98,6 +98,16 @@ Rect Shape::selfBounds() const {
     return r;
 }
 
+void Shape::hashSelf(PictureHash& h) const {
+    h.add(static_cast<uint64_t>(parts_.size()));
+    for (const Part& part : parts_) {
+        h.add(part.top);
+        h.add(part.bottom);
+        h.add(static_cast<uint64_t>(part.points.size()));
+        for (const Point& p : part.points) h.add(p);
+    }
+}
+
 void Shape::drawSelf(Renderer& r, const Transform& t, double opacity) const {
     for (const Part& part : parts_) {
         std::vector<Point> pts;

@@ -26,6 +26,7 @@ protected:
     bool hitsSelf(Point p) const override;
     Rect selfBounds() const override;
     void drawSelf(Renderer& r, const Transform& t, double opacity) const override;
+    void hashSelf(PictureHash& h) const override;
 
 private:
     struct Part {

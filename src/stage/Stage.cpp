@@ -26,9 +26,13 @@ void Stage::bubble(DisplayObject* target, const PointerEvent& e) {
     for (DisplayObject* o : path) o->dispatch(e);
 }
 
-void Stage::endEvent() {
-    retired_.clear();
-    dirty_ = true;
+void Stage::endEvent() { retired_.clear(); }
+
+uint64_t Stage::pictureHash() const {
+    PictureHash h;
+    h.add(showAll_);
+    hashPicture(h);
+    return h.value();
 }
 
 void Stage::pointerDown(Point p) {

@@ -73,10 +73,16 @@ public:
     void setShowAll(bool on) { showAll_ = on; }
     bool showAll() const { return showAll_; }
 
-    // A change that needs a new picture since the last draw.
-    bool dirty() const { return dirty_; }
-    void markDirty() { dirty_ = true; }
-    void markDrawn() { dirty_ = false; }
+    // Whether the picture differs from the one last drawn: a handler or frame tick that moves
+    // nothing leaves nothing to draw. markDirty asks for a new picture regardless (the window
+    // was uncovered or resized).
+    bool dirty() const { return forced_ || pictureHash() != drawnHash_; }
+    void markDirty() { forced_ = true; }
+    void markDrawn() {
+        forced_ = false;
+        drawnHash_ = pictureHash();
+    }
+    uint64_t pictureHash() const;
 
 private:
     struct Scheduled {
@@ -102,7 +108,8 @@ private:
     std::set<Clip*> playing_;
     std::set<Timer*> timers_;
     std::vector<std::unique_ptr<DisplayObject>> retired_;
-    bool dirty_ = true;
+    bool forced_ = true;
+    uint64_t drawnHash_ = 0;
     bool showAll_ = false;
 };
 

@@ -8,6 +8,18 @@ namespace stage {
 TextField::TextField(std::string name, Rect box, TextStyle style, std::string text)
     : DisplayObject(std::move(name)), text_(std::move(text)), box_(box), style_(style) {}
 
+void TextField::hashSelf(PictureHash& h) const {
+    h.add(text_);
+    h.add(box_);
+    h.add(style_.size);
+    h.add(style_.minSize);
+    h.add(style_.color);
+    h.add(static_cast<int>(style_.align));
+    h.add(style_.bold);
+    h.add(style_.wrap);
+    h.add(style_.middle);
+}
+
 void TextField::drawSelf(Renderer& r, const Transform& t, double opacity) const {
     if (text_.empty()) return;
     TextStyle s = style_;

@@ -23,6 +23,7 @@ protected:
     bool hitsSelf(Point p) const override { return box_.contains(p); }
     Rect selfBounds() const override { return box_; }
     void drawSelf(Renderer& r, const Transform& t, double opacity) const override;
+    void hashSelf(PictureHash& h) const override;
 
 private:
     std::string text_;

@@ -286,6 +286,42 @@ TEST_F(DesktopLoop, AnAnimationStartedAfterAPauseRunsItsFullLength) {
     }
 }
 
+TEST_F(DesktopLoop, DrawsOnlyWhenThePictureChanged) {
+    auto& box = stage->add<stage::Shape>("box");
+    box.rect({100, 100, 200, 200}, stage::rgb(0xff0000));
+    loop->run(now() + 50);
+    long drawn = loop->draws();
+    // A held pointer that does not move: its follower runs every frame and moves nothing, and
+    // hovering over the stage changes nothing either.
+    double followY = 100;
+    stage->onFrame("follow", [&] { box.y = followY; });
+    pushButton(SDL_MOUSEBUTTONDOWN, 135, 292);
+    pushMotion(140, 300);
+    loop->run(now() + 300);
+    EXPECT_GT(loop->framesTicked(), 5);
+    EXPECT_EQ(loop->draws(), drawn + 1) << "frames that moved nothing were drawn";  // the first: box.y 0 -> 100
+    drawn = loop->draws();
+    // Moving it draws again; so does a change of text, colour or frame.
+    followY = 150;
+    loop->run(now() + 50);
+    EXPECT_EQ(loop->draws(), drawn + 1);
+    stage->offFrame("follow");
+    auto& label = stage->add<stage::TextField>("label", stage::Rect{0, 0, 400, 100}, stage::TextStyle{});
+    label.setText("a");
+    loop->run(now() + 30);
+    drawn = loop->draws();
+    label.setText("b");
+    loop->run(now() + 30);
+    EXPECT_EQ(loop->draws(), drawn + 1);
+    box.clear();
+    box.rect({100, 100, 200, 200}, stage::rgb(0x0000ff));
+    loop->run(now() + 30);
+    EXPECT_EQ(loop->draws(), drawn + 2);
+    pushButton(SDL_MOUSEBUTTONUP, 140, 300);
+    loop->run(now() + 30);
+    EXPECT_EQ(loop->draws(), drawn + 2);
+}
+
 TEST_F(DesktopLoop, MouseInputReachesTheStageOnceAndFlingsSwipe) {
     std::vector<std::string> seen;
     auto& fon = *stage->child("fon");
