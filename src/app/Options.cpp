@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -29,6 +30,16 @@ bool parseDate(const std::string& s, platform::LocalDateTime& d) {
 }
 
 }  // namespace
+
+WindowSize fitWindow(int areaW, int areaH) {
+    // Room for a title bar above and thin borders around the window.
+    constexpr int kFrameH = 40, kFrameW = 16;
+    int h = areaH - kFrameH, w = areaW - kFrameW;
+    if (w <= 0 || h <= 0) return {540, 960};
+    if (w * 16 < h * 9) h = w * 16 / 9;
+    else w = h * 9 / 16;
+    return {std::max(w, 9), std::max(h, 16)};
+}
 
 std::string parseOptions(const std::vector<std::string>& args, AppOptions& out) {
     for (size_t i = 0; i < args.size(); ++i) {

@@ -9,8 +9,10 @@
 namespace app {
 
 struct AppOptions {
-    int width = 540;
-    int height = 960;
+    // The window's size, which the game also takes for the phone's screen; 0 until --size gives
+    // it: the window then opens as large as the display allows (fitWindow).
+    int width = 0;
+    int height = 0;
     std::vector<std::string> languages;
     std::optional<platform::LocalDateTime> date;
     std::string script;
@@ -22,5 +24,14 @@ struct AppOptions {
 std::string parseOptions(const std::vector<std::string>& args, AppOptions& out);
 
 extern const char* const kUsage;
+
+struct WindowSize {
+    int width;
+    int height;
+};
+
+// The largest 9:16 window whose frame fits into a display's usable area of areaW x areaH pixels
+// (the window manager's title bar and borders taken off); 540x960 when the area is unknown.
+WindowSize fitWindow(int areaW, int areaH);
 
 }  // namespace app

@@ -31,9 +31,21 @@ bool headless() {
     return d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0);
 }
 
-int play(const app::AppOptions& opt) {
+// Without --size, the window opens as the largest phone that the display's usable area holds.
+app::WindowSize windowSize(const app::AppOptions& opt) {
+    if (opt.width > 0 && opt.height > 0) return {opt.width, opt.height};
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) area = {};
+    return app::fitWindow(area.w, area.h);
+}
+
+int play(app::AppOptions opt) {
+    app::WindowSize size = windowSize(opt);
+    opt.width = size.width;
+    opt.height = size.height;
+    // Resizable: show-all scaling and the input mapping follow any shape the window takes.
     SDL_Window* window = SDL_CreateWindow("Blurt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
-                                          opt.height, SDL_WINDOW_SHOWN);
+                                          opt.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window) {
         std::fprintf(stderr, "blurt: no window: %s\n", SDL_GetError());
         return 1;

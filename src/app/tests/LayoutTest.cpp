@@ -51,8 +51,8 @@ TEST(DesktopOptions, CommandLine) {
 
     app::AppOptions d;
     EXPECT_EQ(app::parseOptions({}, d), "");
-    EXPECT_EQ(d.width, 540);
-    EXPECT_EQ(d.height, 960);
+    EXPECT_EQ(d.width, 0) << "without --size the window fits the display";
+    EXPECT_EQ(d.height, 0);
     EXPECT_FALSE(d.date);
     EXPECT_EQ(app::parseOptions({"--date", "2024-02-24"}, d), "");
     EXPECT_EQ(d.date->day, 24);
@@ -68,6 +68,24 @@ TEST(DesktopOptions, CommandLine) {
                                                           {"--fullscreen"}}) {
         app::AppOptions x;
         EXPECT_NE(app::parseOptions(bad, x), "") << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
+    }
+}
+
+TEST(DesktopWindow, OpensAtTheLargestPhoneShapeTheDisplayHolds) {
+    struct Case {
+        int areaW, areaH, w, h;
+    } cases[] = {
+        {1366, 736, 391, 696},    // a laptop with a panel: the whole window, frame included, fits
+        {1366, 768, 409, 728},
+        {1920, 1050, 568, 1010},
+        {3840, 2100, 1158, 2060},
+        {600, 2000, 584, 1038},   // a narrow area: the width decides
+        {0, 0, 540, 960},         // unknown
+    };
+    for (const Case& c : cases) {
+        app::WindowSize s = app::fitWindow(c.areaW, c.areaH);
+        EXPECT_EQ(s.width, c.w) << c.areaW << "x" << c.areaH;
+        EXPECT_EQ(s.height, c.h) << c.areaW << "x" << c.areaH;
     }
 }
 
