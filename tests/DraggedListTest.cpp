@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/DraggedList.h"
+#include "game/PlayersScreen.h"
 #include "stage/Shape.h"
 #include "stage/Stage.h"
 #include "support/Script.h"
@@ -61,27 +62,69 @@ TEST(DraggedList, FollowsThePointerFromThePressAndReadsItsConditionsAtEveryTick)
     EXPECT_EQ(f.content->y, 322);
 }
 
-TEST(DraggedList, OnlyAReleaseThatTheGameHearsEndsTheDrag) {
+TEST(DraggedList, AnyReleaseEndsTheDrag) {
     ListFixture f;
     f.run("press 500 500\nmove 500 480\nwait 20");
     EXPECT_TRUE(f.list->dragging());
     // A second press during the drag starts nothing: the press is still measured from 500.
     f.run("press 500 480\nmove 500 470\nwait 20");
     EXPECT_EQ(f.content->y, 292);
-    // A release outside everything of the game is not heard: the drag goes on.
+    // A release outside everything of the game ends it too, and moves nothing: a later hover
+    // must not drag the list.
     f.s.game().child("below")->visible = false;
-    f.run("release 500 1500\nmove 500 460\nwait 20");
-    EXPECT_TRUE(f.list->dragging());
-    EXPECT_EQ(f.content->y, 282);
-    // A release on any part of the game ends it, and moves nothing.
-    f.s.game().child("below")->visible = true;
-    f.run("release 500 1500\nmove 500 100\nwait 50");
+    f.run("move 500 460\nwait 20\nrelease 500 1500\nmove 500 100\nwait 50");
     EXPECT_FALSE(f.list->dragging());
     EXPECT_EQ(f.content->y, 282);
     EXPECT_FALSE(f.s.runner().launch()->stage().needsFrames());
     // The press works again, from where the list stands.
     f.run("press 500 100\nmove 500 90\nwait 20\nrelease 500 90");
     EXPECT_EQ(f.content->y, 272);
+}
+
+// The three lists of the game, dragged on their screens: the rows move exactly as far as the
+// pointer on the screen, whatever size their panel is drawn at.
+TEST(DraggedList, RowsMoveWithThePointerOnScreen) {
+    struct Case {
+        const char* list;
+        const char* device;
+        size_t players;
+        double pressY, dy;
+    } cases[] = {
+        {"category", "device width=1080 height=1920", 2, 486, -40},
+        {"category", "device width=1080 height=2340", 2, 546, -40},
+        {"players", "device width=1080 height=1920", 10, 600, 40},
+        {"scores", "device width=1080 height=1920", 8, 500, -40},
+        {"scores", "device width=1080 height=2340", 9, 500, -40},
+    };
+    for (const Case& c : cases) {
+        testing_support::Script s;
+        s.run(std::string(c.device) + "\nstart\nanswer task ok x\nanswer flag ok <a>0</a>\nwait 20");
+        GameClip& g = s.game();
+        std::string list = c.list;
+        stage::DisplayObject* row = nullptr;
+        if (list == "category") {
+            g.showScreen(GameClip::kCategory);
+            row = g.frameLayer(GameClip::kCategory).find("menuClip.formAddZadanie.cont.items.cat1");
+        } else if (list == "players") {
+            g.showScreen(GameClip::kPlayers);
+            while (g.arrayPlayers.size() < c.players) g.playersScreen().clickButAdd_form2();
+            row = g.frameLayer(GameClip::kPlayers).find("formAddPlayers.cont.items")->children().front().get();
+        } else {
+            g.arrayPlayers.clear();
+            for (size_t i = 0; i < c.players; ++i) g.arrayPlayers.push_back({nullptr, "P" + std::to_string(i), 0});
+            g.nowRound = 1;
+            g.showScreen(GameClip::kResults);
+            row = g.frameLayer(GameClip::kResults).find("formAddPlayers2.cont.items")->children().front().get();
+        }
+        ASSERT_NE(row, nullptr) << c.list;
+        double before = row->stageBounds().y;
+        std::string x = " 540 ";
+        EXPECT_EQ(s.run("press" + x + std::to_string(c.pressY) + "\nmove" + x + std::to_string(c.pressY + c.dy / 2) +
+                        "\nmove" + x + std::to_string(c.pressY + c.dy) + "\nwait 20\nrelease" + x +
+                        std::to_string(c.pressY + c.dy)),
+                  "");
+        EXPECT_NEAR(row->stageBounds().y - before, c.dy, 1e-6) << c.list << " " << c.device;
+    }
 }
 
 }  // namespace

@@ -120,11 +120,12 @@ TEST(PlayersScreen, DragMovesTheListOnlyAboveTheThreshold) {
         EXPECT_EQ(log[before], "arrayPlayers.length: " + std::to_string(c.count));
         EXPECT_EQ(log.back(), "arrayPlayers.length: " + std::to_string(c.count));
     }
-    // Moving by the pointer's travel: 10 players dragged down by 100 from their end place.
+    // Moving by the pointer's travel: 10 players dragged down by 100 from their end place move
+    // 100 on the screen, 50 in their panel, which is drawn at twice its size.
     PlayersFixture f;
     f.setCount(10);
     f.s.run("press 540 600\nmove 540 700\nwait 20\nrelease 540 700");
-    EXPECT_EQ(f.cont().y, 242);
+    EXPECT_EQ(f.cont().y, 192);
 }
 
 TEST(PlayersScreen, RoundCountStaysBetweenFiveAndFiftyAndLastsFromGameToGame) {

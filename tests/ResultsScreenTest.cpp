@@ -111,7 +111,7 @@ TEST(ResultsScreen, ScoreListMovesOnlyAboveSevenPlayers) {
         f.s.run("press 540 500\nmove 540 -2000\nwait 20");
         EXPECT_EQ(f.cont().y, c.smallest) << c.players;
         f.s.run("move 540 450\nwait 20\nrelease 540 1900\nwait 20");
-        EXPECT_EQ(f.cont().y, std::max(c.smallest, 272.0)) << c.players;
+        EXPECT_EQ(f.cont().y, std::max(c.smallest, 297.0)) << c.players;  // 50 on screen: 25 in the panel
         // The next entry puts the list back at its top.
         f.show(std::vector<int32_t>(c.players, 1), 2);
         EXPECT_EQ(f.cont().y, 322);

@@ -26,6 +26,12 @@ void DraggedList::attachPress() {
     pressTarget_.on(PointerAction::Press, c_.press, [this](const PointerEvent& e) { press(e); });
 }
 
+double DraggedList::panelScale() const {
+    double game = g_.globalTransform().sy;
+    double panel = content_.parent() ? content_.parent()->globalTransform().sy : game;
+    return game != 0 && panel != 0 ? panel / game : 1.0;
+}
+
 double DraggedList::pointerY() const {
     stage::Stage* s = g_.stage();
     return g_.globalToLocal(s ? s->mouse() : stage::Point{}).y;
@@ -58,7 +64,9 @@ void DraggedList::attachFollower() {
 void DraggedList::tick() {
     if (c_.onTick) c_.onTick();
     if (c_.moving && !c_.moving()) return;
-    double y = *c_.contentY + pointerY() - *c_.pointerY;
+    // The pointer is measured in the game's units and the content placed in its panel's, which
+    // may be drawn larger: the pointer's travel is converted, so the rows move with the finger.
+    double y = *c_.contentY + (pointerY() - *c_.pointerY) / panelScale();
     if (y > c_.largestY) y = c_.largestY;
     double smallest = c_.smallestY ? c_.smallestY() : c_.largestY;
     if (y < smallest) y = smallest;

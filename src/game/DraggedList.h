@@ -46,6 +46,7 @@ private:
     void tick();
     void release(const stage::PointerEvent& e);
     double pointerY() const;  // in the game clip's coordinates
+    double panelScale() const;  // one unit of the content's panel in the game clip's units
     GameClip& g_;
     stage::DisplayObject& pressTarget_;
     stage::DisplayObject& content_;

@@ -23,7 +23,24 @@ Stage::~Stage() {
 void Stage::bubble(DisplayObject* target, const PointerEvent& e) {
     std::vector<DisplayObject*> path;
     for (DisplayObject* o = target; o; o = o->parent()) path.push_back(o);
+    // The moves and the release of a gesture also reach what was pressed and its parents,
+    // wherever the pointer is now: a list let go of outside the game's picture stops following.
+    if (e.action != PointerAction::Press && pressTarget_ && holds(pressTarget_))
+        for (DisplayObject* o = pressTarget_; o; o = o->parent())
+            if (std::find(path.begin(), path.end(), o) == path.end()) path.push_back(o);
     for (DisplayObject* o : path) o->dispatch(e);
+}
+
+bool Stage::holds(const DisplayObject* o) const {
+    // The pressed object may have been removed since: it is looked for, never followed.
+    std::vector<const DisplayObject*> todo{this};
+    while (!todo.empty()) {
+        const DisplayObject* d = todo.back();
+        todo.pop_back();
+        if (d == o) return true;
+        for (const auto& c : d->children()) todo.push_back(c.get());
+    }
+    return false;
 }
 
 void Stage::endEvent() { retired_.clear(); }

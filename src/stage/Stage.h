@@ -95,6 +95,7 @@ private:
         double from, to, start, duration;
     };
     void bubble(DisplayObject* target, const PointerEvent& e);
+    bool holds(const DisplayObject* o) const;
     void endEvent();
     double width_, height_;
     std::function<double()> clock_;
