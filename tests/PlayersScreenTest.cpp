@@ -150,9 +150,9 @@ TEST(PlayersScreen, RoundCountStaysBetweenFiveAndFiftyAndLastsFromGameToGame) {
         EXPECT_EQ(f.text("txtTimeRound_form2"), std::to_string(st.rounds));
     }
     // Back to the categories and forward again: the count stays, the players go back to two.
-    f.s.run("tap butAdd_form2\ntap butBack6");
+    f.s.run("tap butAdd_form2\ntap butBack6\nwait 300");
     EXPECT_EQ(f.g().currentFrame(), GameClip::kCategory);
-    f.s.run("tap butOkCat5");
+    f.s.run("tap butOkCat5\nwait 300");
     EXPECT_EQ(f.g().currentFrame(), GameClip::kPlayers);
     EXPECT_EQ(f.g().arrayPlayers.size(), 2u);
     EXPECT_EQ(f.text("txtTimeRound_form2"), "40");

@@ -47,7 +47,8 @@ struct RoundScreenTest : ::testing::Test {
     // Runs script lines that must all succeed.
     void run(const std::string& lines) { ASSERT_EQ(s.run(lines), "") << lines; }
     void turn(const std::string& verdict) {
-        run("tap butOpenVopros\nwait 1000\ntap butStartTimer\nwait 5000\ntap " + verdict + "\n");
+        // A player takes longer than a double tap to hand the phone on.
+        run("tap butOpenVopros\nwait 1000\ntap butStartTimer\nwait 5000\ntap " + verdict + "\nwait 300\n");
     }
     std::vector<std::string> sounds() {
         auto v = s.device().sounds;
@@ -100,7 +101,7 @@ TEST_F(RoundScreenTest, WholeGameOfTwoPlayersAndTwoRounds) {
             EXPECT_EQ(text("namePlayerTxt"), t.player) << "round " << r + 1;
             run("wait 1000\ntap butStartTimer\nwait 5000");
             EXPECT_EQ(text("txt"), std::string(t.player) + ", did you complete the task?");
-            run(std::string("tap ") + t.verdict);
+            run(std::string("tap ") + t.verdict + "\nwait 300");
         }
         // The last player's answer leads to the results, with that answer already counted.
         ASSERT_EQ(g().currentFrame(), GameClip::kResults) << "round " << r + 1;
@@ -109,7 +110,7 @@ TEST_F(RoundScreenTest, WholeGameOfTwoPlayersAndTwoRounds) {
         for (auto& row : ctl("items").children())
             if (auto* f = dynamic_cast<stage::TextField*>(row->findDeep("scoreTxt"))) shownScores.push_back(f->text());
         EXPECT_EQ(shownScores, (r == 0 ? std::vector<std::string>{"1", "1"} : std::vector<std::string>{"1", "2"}));
-        if (r == 0) run("tap butNextRound");
+        if (r == 0) run("tap butNextRound\nwait 300");
     }
     EXPECT_FALSE(shown("butNextRound"));
     EXPECT_EQ(g().arrayPlayers[0].score, 1);
@@ -161,7 +162,7 @@ TEST_F(RoundScreenTest, AShortListCanGiveTheSamePromptTwiceInARow) {
         run("tap butOpenVopros\nwait 1000");
         drawn.push_back(text("txt"));
         EXPECT_EQ(g().nowArray.size(), 2u);
-        run("tap butStartTimer\nwait 5000\ntap butYes");
+        run("tap butStartTimer\nwait 5000\ntap butYes\nwait 300");
     }
     EXPECT_EQ(drawn, (std::vector<std::string>{"q2", "q2"}));
 }
@@ -198,7 +199,7 @@ TEST_F(RoundScreenTest, TextsOfEveryLanguage) {
         run("tap butStartTimer\nwait 5000");
         EXPECT_EQ(text(used), c.question) << c.lang;
         EXPECT_EQ(text(other), "") << c.lang;
-        run("tap butYes");
+        run("tap butYes\nwait 300");
     }
 }
 
@@ -250,8 +251,11 @@ TEST_F(RoundScreenTest, ASecondTapDoesNothingAndEachTurnCountsOneAnswer) {
     EXPECT_FALSE(shown("butYes"));
     EXPECT_FALSE(shown("butNo"));
     EXPECT_NE(s.run("tap butYes"), "");
-    // Where the no button stood, only the draw button answers now.
+    // Where the no button stood, only the draw button answers now, and not to the second tap
+    // of a double tap: the phone is on its way to the next player.
     run("tap " + noAt);
+    EXPECT_EQ(g().nowArray.size(), 4u);
+    run("wait 300\ntap " + noAt);
     EXPECT_EQ(g().arrayPlayers[0].score, 1);
     EXPECT_EQ(g().arrayPlayers[1].score, 0);
     EXPECT_EQ(round().numPlayer(), 1);
@@ -328,7 +332,7 @@ TEST_F(RoundScreenTest, TheBoardTurnsToItsFrontAndThePromptReadsUnmirrored) {
         EXPECT_EQ(r.mirroredTexts, std::vector<bool>{false});
         run("wait 100");
         EXPECT_EQ(tablo.rotationY, 180);
-        run("tap butStartTimer\nwait 5000\ntap butNo");
+        run("tap butStartTimer\nwait 5000\ntap butNo\nwait 300");
         // Back in the waiting state the face-down card covers the turned board, unmirrored.
         Recorder w;
         auto& back = ctl("vopros");

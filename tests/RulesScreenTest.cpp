@@ -74,7 +74,7 @@ TEST_F(RulesScreenFixture, ExitLeadsToAFinalPage4ThatAsksForAReviewOnlyWhereSupp
         EXPECT_EQ(page(), 4);
         EXPECT_EQ(device().reviewRequests, c.reviews);
 
-        EXPECT_EQ(run("tap butExit2"), "");
+        EXPECT_EQ(run("wait 300\ntap butExit2"), "");
         EXPECT_EQ(game().currentFrame(), game::GameClip::kCategory);
         EXPECT_EQ(countLog("Выход из правил"), 2);
         EXPECT_FALSE(rules().butExit2().hasListener(stage::PointerAction::Tap, "clickExitRules2"));
@@ -82,7 +82,7 @@ TEST_F(RulesScreenFixture, ExitLeadsToAFinalPage4ThatAsksForAReviewOnlyWhereSupp
     }
 }
 
-TEST_F(RulesScreenFixture, TwoQuickTapsOnExitMakeOneReviewRequest) {
+TEST_F(RulesScreenFixture, TwoQuickTapsOnExitMakeOneReviewRequestAndShowTheLastPage) {
     for (int height : {1920, 2340}) {
         SCOPED_TRACE(height);
         launch("review=yes height=" + std::to_string(height));
@@ -92,8 +92,12 @@ TEST_F(RulesScreenFixture, TwoQuickTapsOnExitMakeOneReviewRequest) {
         tapAt(exitPlace);
         EXPECT_EQ(device().reviewRequests, 1);
         EXPECT_FALSE(rules().butExit().hasListener(stage::PointerAction::Tap, "clickExitRules"));
-        // Page 4 puts the second exit button in the row the exit button left, so the second
-        // tap is that button's.
+        // Page 4 puts the second exit button in the row the exit button left; the second tap of
+        // a double tap is not its, so the last page is seen. A tap after a moment is.
+        EXPECT_EQ(game().currentFrame(), game::GameClip::kRules);
+        EXPECT_EQ(page(), 4);
+        run("wait 300");
+        tapAt(exitPlace);
         EXPECT_EQ(game().currentFrame(), game::GameClip::kCategory);
     }
 }

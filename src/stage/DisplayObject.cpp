@@ -119,6 +119,13 @@ Rect DisplayObject::stageBounds() const {
     return r;
 }
 
+Rect DisplayObject::shownStageBounds() const {
+    Rect r = stageBounds();
+    for (const DisplayObject* a = parent_; a; a = a->parent_)
+        if (a->mask_) r = intersect(r, a->mask_->stageBounds());
+    return r;
+}
+
 void DisplayObject::setHeight(double h) {
     Rect b = bounds();
     if (b.h > 0) scaleY = h / b.h;

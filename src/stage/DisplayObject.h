@@ -65,6 +65,9 @@ public:
     Rect bounds() const;         // of self and visible children, in this object's own space
     Rect boundsInParent() const;
     Rect stageBounds() const;
+    // The part of the stage bounds that the object's own mask and its parents' masks let
+    // through: where it can be seen and touched.
+    Rect shownStageBounds() const;
     double height() const { return boundsInParent().h; }
     double width() const { return boundsInParent().w; }
     void setHeight(double h);    // scales y so the object is h high

@@ -52,9 +52,50 @@ uint64_t Stage::pictureHash() const {
     return h.value();
 }
 
+std::vector<const DisplayObject*> Stage::shownControls() const {
+    std::vector<const DisplayObject*> out;
+    std::vector<const DisplayObject*> todo{this};
+    while (!todo.empty()) {
+        const DisplayObject* o = todo.back();
+        todo.pop_back();
+        if (!o->visible || o->isMask()) continue;
+        if ((o->hasListeners(PointerAction::Tap) || o->hasListeners(PointerAction::Press)) &&
+            !o->shownStageBounds().empty())
+            out.push_back(o);
+        for (const auto& c : o->children()) todo.push_back(c.get());
+    }
+    return out;
+}
+
+void Stage::noteAppeared(const std::vector<const DisplayObject*>& shownBefore) {
+    double t = now();
+    appeared_.erase(std::remove_if(appeared_.begin(), appeared_.end(),
+                                   [t](const auto& a) { return t - a.second >= kFreshControlMs; }),
+                    appeared_.end());
+    for (const DisplayObject* o : shownControls())
+        if (std::find(shownBefore.begin(), shownBefore.end(), o) == shownBefore.end()) appeared_.emplace_back(o, t);
+}
+
+bool Stage::justAppeared(const DisplayObject* target) const {
+    double t = now();
+    for (const DisplayObject* o = target; o; o = o->parent())
+        for (const auto& a : appeared_)
+            if (a.first == o && t - a.second < kFreshControlMs) return true;
+    return false;
+}
+
 void Stage::pointerDown(Point p) {
     mouse_ = p;
     DisplayObject* target = hitTest(p);
+    // A second press before the release (another finger) belongs to the same gesture.
+    if (!pressed_) shownAtPress_ = shownControls();
+    pressed_ = true;
+    if (justAppeared(target)) {
+        // The finger is still on its way from the last tap: this press belongs to nothing.
+        pressTarget_ = nullptr;
+        endEvent();
+        return;
+    }
     pressTarget_ = target;
     bubble(target ? target : this, {PointerAction::Press, p.x, p.y, target ? target : this, 0});
     endEvent();
@@ -77,6 +118,9 @@ void Stage::pointerUp(Point p, bool tap) {
     if (tap && target && pressTarget_ == target && target->isVisibleOnStage())
         bubble(target, {PointerAction::Tap, p.x, p.y, target, 0});
     pressTarget_ = nullptr;
+    if (pressed_) noteAppeared(shownAtPress_);
+    pressed_ = false;
+    shownAtPress_.clear();
     endEvent();
 }
 

@@ -24,6 +24,8 @@ Transform showAll(double windowW, double windowH, double stageW, double stageH);
 class Stage : public DisplayObject {
 public:
     static constexpr double kFrameMs = 1000.0 / 60.0;
+    // How long a control that a tap brought on screen ignores the pointer.
+    static constexpr double kFreshControlMs = 300;
 
     Stage(double width, double height, std::function<double()> clock);
     ~Stage() override;
@@ -95,6 +97,12 @@ private:
         double from, to, start, duration;
     };
     void bubble(DisplayObject* target, const PointerEvent& e);
+    // Quick double taps: a control that was not on screen when a tap began and that the tap
+    // brought there takes no press for a moment, so the second tap of a double tap does not run
+    // on into the screen that the first one opened.
+    std::vector<const DisplayObject*> shownControls() const;
+    void noteAppeared(const std::vector<const DisplayObject*>& shownBefore);
+    bool justAppeared(const DisplayObject* target) const;
     bool holds(const DisplayObject* o) const;
     void endEvent();
     double width_, height_;
@@ -102,6 +110,10 @@ private:
     Point mouse_{};
     bool gestures_ = false;
     DisplayObject* pressTarget_ = nullptr;
+    // Controls that appeared through a release, with the time; compared, never followed.
+    std::vector<std::pair<const DisplayObject*, double>> appeared_;
+    std::vector<const DisplayObject*> shownAtPress_;
+    bool pressed_ = false;
     std::vector<std::pair<std::string, Callback>> frameListeners_;
     std::map<uint64_t, Scheduled> scheduled_;
     uint64_t nextSeq_ = 1;
