@@ -4,11 +4,14 @@
 
 namespace app {
 
-// Tells a quick horizontal fling from a press and its release, in stage units and milliseconds.
+// Tells a horizontal swipe from a press and its release, in stage units and milliseconds: a quick
+// fling, or a deliberate drag across a third of the stage at any speed.
 class FlingDetector {
 public:
     static constexpr double kMinDistance = 120;
     static constexpr double kMaxDuration = 400;
+
+    explicit FlingDetector(double stageWidth = 1080) : slowDistance_(stageWidth / 3) {}
 
     void press(stage::Point p, double timeMs) {
         start_ = p;
@@ -23,6 +26,7 @@ private:
     stage::Point start_{};
     double startTime_ = 0;
     bool pressed_ = false;
+    double slowDistance_;
 };
 
 }  // namespace app

@@ -12,7 +12,8 @@ namespace app {
 
 GameLoop::GameLoop(SDL_Window* window, SDL_Renderer* renderer, SdlRenderer& painter,
                    platform::desktop::DesktopPlatform& device, stage::Stage& stage)
-    : window_(window), renderer_(renderer), painter_(painter), device_(device), stage_(stage) {}
+    : window_(window), renderer_(renderer), painter_(painter), device_(device), stage_(stage),
+      fling_(stage.stageWidth()) {}
 
 double GameLoop::pixelRatio() const {
     int ww = 0, wh = 0, pw = 0, ph = 0;

@@ -89,16 +89,20 @@ TEST(DesktopWindow, OpensAtTheLargestPhoneShapeTheDisplayHolds) {
     }
 }
 
-TEST(DesktopFling, QuickMostlyHorizontalMovesAreSwipes) {
+TEST(DesktopFling, QuickOrLongMostlyHorizontalMovesAreSwipes) {
     struct Case {
         double dx, dy, ms;
         int dir;
     } cases[] = {
+        // Quick flings.
         {-300, 0, 150, -1}, {300, 40, 150, 1},  {121, 0, 399, 1},  {120, 0, 100, 0},
-        {-500, 0, 400, 0},  {300, 200, 100, 0}, {0, 400, 100, 0},  {-200, 90, 100, -1},
+        {300, 200, 100, 0}, {0, 400, 100, 0},  {-200, 90, 100, -1},
+        // Slow drags: a third of the stage's width or more, at any speed, mostly across.
+        {-500, 0, 400, -1}, {360, 0, 2000, 1}, {-359, 0, 450, 0}, {250, 0, 450, 0}, {400, 250, 900, 0},
+        {0, 0, 5000, 0},
     };
     for (const Case& c : cases) {
-        app::FlingDetector f;
+        app::FlingDetector f(1080);
         f.press({500, 900}, 1000);
         EXPECT_EQ(f.release({500 + c.dx, 900 + c.dy}, 1000 + c.ms), c.dir) << c.dx << "," << c.dy << " in " << c.ms;
         EXPECT_EQ(f.release({500 + c.dx, 900 + c.dy}, 1000 + c.ms), 0) << "a second release without a press";

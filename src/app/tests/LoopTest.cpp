@@ -350,13 +350,20 @@ TEST_F(DesktopLoop, MouseInputReachesTheStageOnceAndFlingsSwipe) {
         // A fling turns a page; it presses no button on its way.
         EXPECT_EQ(seen, (std::vector<std::string>{"press", "release", "swipe" + std::to_string(dir)}));
     }
-    // A slow drag is no swipe.
+    // A slow, short drag is no swipe: it stays a tap.
     seen.clear();
     pushButton(SDL_MOUSEBUTTONDOWN, 135, 292);
     loop->run(now() + 450);
     pushButton(SDL_MOUSEBUTTONUP, 195, 292);
     loop->run(now());
     EXPECT_EQ(seen, (std::vector<std::string>{"press", "release", "tap"}));
+    // A slow drag across a third of the stage is a swipe, however long it takes.
+    seen.clear();
+    pushButton(SDL_MOUSEBUTTONDOWN, 180, 292);
+    loop->run(now() + 700);
+    pushButton(SDL_MOUSEBUTTONUP, 80, 300);
+    loop->run(now());
+    EXPECT_EQ(seen, (std::vector<std::string>{"press", "release", "swipe-1"}));
 }
 
 TEST_F(DesktopLoop, AFetchAnswerWakesTheSleepingLoop) {
