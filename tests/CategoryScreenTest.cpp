@@ -169,6 +169,9 @@ TEST(CategoryMenu, DragFollowsThePointerBetweenTheLimits) {
         EXPECT_EQ(f.cont().y, 222) << c.device;
         f.s.run("move " + at(-2000) + "\nwait 20");
         EXPECT_EQ(f.cont().y, c.smallest) << c.device;
+        // The first category has gone up out of the menu's view, though not off the screen: no
+        // finger can tap it there, and the script drivers say so instead of tapping nothing.
+        EXPECT_EQ(f.s.run("tap mskCat1"), "{\"error\":\"line 1: mskCat1 is outside its view\"}\n") << c.device;
         f.s.run("move " + at(2000) + "\nwait 20");
         EXPECT_EQ(f.cont().y, 322) << c.device;
         // Released far from the list: the drag ends where the last tick put the menu.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/GameClip.h"
+#include "game/TapPoint.h"
 
 namespace app {
 
@@ -48,17 +49,10 @@ void AppScript::push(Uint32 type, stage::Point p) {
 
 
 std::string AppScript::tapNamed(const std::string& name) {
-    game::GameClip& g = launch_.game();
-    stage::DisplayObject& layer = g.frameLayer(g.currentFrame());
-    stage::DisplayObject* o = layer.find(name);
-    if (!o) o = layer.findDeep(name.substr(name.rfind('.') == std::string::npos ? 0 : name.rfind('.') + 1));
-    if (!o) return "no control named " + name + " on screen " + std::to_string(g.currentFrame());
-    if (!o->isVisibleOnStage()) return name + " is hidden";
-    stage::Rect b = o->stageBounds();
-    if (b.empty()) return name + " has no area";
-    stage::Point c{b.x + b.w / 2, b.y + b.h / 2};
-    push(SDL_MOUSEBUTTONDOWN, c);
-    push(SDL_MOUSEBUTTONUP, c);
+    game::TapPoint p = game::tapPointOf(launch_.game(), name, loop_.visibleStage());
+    if (!p.why.empty()) return p.why;
+    push(SDL_MOUSEBUTTONDOWN, p.at);
+    push(SDL_MOUSEBUTTONUP, p.at);
     return {};
 }
 

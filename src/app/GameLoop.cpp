@@ -39,6 +39,13 @@ stage::Point GameLoop::toWindow(stage::Point p) const {
     return {px.x / k, px.y / k};
 }
 
+stage::Rect GameLoop::visibleStage() const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    stage::Point a = toStage(0, 0), b = toStage(ww, wh);
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
 void GameLoop::handle(const SDL_Event& e) {
     // Mouse events only: SDL makes them from the first finger too, so touch never counts twice.
     switch (e.type) {

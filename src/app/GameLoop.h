@@ -33,6 +33,8 @@ public:
     // Window pixels (as mouse events give them) to stage units and back.
     stage::Point toStage(double windowX, double windowY) const;
     stage::Point toWindow(stage::Point p) const;
+    // The part of the stage's plane that the window shows, in stage units.
+    stage::Rect visibleStage() const;
     bool quitting() const { return quit_; }
     Uint32 windowId() const { return SDL_GetWindowID(window_); }
     long framesTicked() const { return frames_; }

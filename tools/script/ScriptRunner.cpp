@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/CategoryScreen.h"
+#include "game/TapPoint.h"
 #include "game/LanguageScreen.h"
 #include "game/PlayersScreen.h"
 #include "game/ResultsScreen.h"
@@ -158,26 +159,11 @@ void ScriptRunner::wait(double ms) {
 }
 
 bool ScriptRunner::tapNamed(const std::string& name, std::string& why) {
-    game::GameClip& g = launch_->game();
-    stage::DisplayObject& layer = g.frameLayer(g.currentFrame());
-    stage::DisplayObject* o = layer.find(name);
-    if (!o) o = layer.findDeep(name.substr(name.rfind('.') == std::string::npos ? 0 : name.rfind('.') + 1));
-    if (!o) {
-        why = "no control named " + name + " on this screen";
-        return false;
-    }
-    if (!o->isVisibleOnStage()) {
-        why = name + " is hidden";
-        return false;
-    }
-    stage::Rect b = o->stageBounds();
-    stage::Point c{b.x + b.w / 2, b.y + b.h / 2};
-    if (b.empty() || !visibleArea().contains(c)) {
-        why = name + " is off the stage";
-        return false;
-    }
-    launch_->stage().pointerDown(c);
-    launch_->stage().pointerUp(c);
+    game::TapPoint p = game::tapPointOf(launch_->game(), name, visibleArea());
+    why = p.why;
+    if (!why.empty()) return false;
+    launch_->stage().pointerDown(p.at);
+    launch_->stage().pointerUp(p.at);
     return true;
 }
 
