@@ -205,7 +205,13 @@ TEST_F(RoundScreenTest, TextsOfEveryLanguage) {
 
 TEST_F(RoundScreenTest, TicksEverySecondAndTheGongWithTheFifth) {
     enter({"A", "B"}, {"p1", "p2", "p3", "p4", "p5"});
-    run("tap butOpenVopros\nwait 1000\ntap butStartTimer");
+    // The sound device is woken with the card, before the countdown can start, and again at
+    // its start, so no tick waits for it.
+    int prepared = s.device().soundPreparations;
+    run("tap butOpenVopros");
+    EXPECT_EQ(s.device().soundPreparations, prepared + 1);
+    run("wait 1000\ntap butStartTimer");
+    EXPECT_EQ(s.device().soundPreparations, prepared + 2);
     sounds();
     const char* digits[] = {"4", "3", "2", "1"};
     for (const char* d : digits) {

@@ -133,6 +133,9 @@ void RoundScreen::clickButOpenVopros(const stage::PointerEvent&) {
         writeOnCard("");
     }
     art_.namePlayerTxt->setText(playerName());
+    // The sound device may rest between turns: it wakes now, a second before the countdown can
+    // start, so the first tick sounds with its number.
+    g_.device.prepareSounds();
     art_.tablo->rotationY = 1;
     if (stage::Stage* s = g_.stage()) {
         s->tweenRotationY(*art_.tablo, 180, kFlipMs);
@@ -154,6 +157,7 @@ void RoundScreen::initShowCard() {
 void RoundScreen::clickButStartTimer(const stage::PointerEvent&) {
     art_.butStartTimer->visible = false;
     art_.butStartTimer->off(PointerAction::Tap, "clickButStartTimer");
+    g_.device.prepareSounds();  // still awake, unless the card waited long for this tap
     fisrtTime();
 }
 

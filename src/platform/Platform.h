@@ -35,8 +35,9 @@ public:
 
     virtual void httpGet(const std::string& url, std::function<void(const HttpAnswer&)> done) = 0;
 
-    // Makes the sounds ready to play; asked for when the screen that plays them is entered, so
-    // the game's start does not wait for them.
+    // Makes the sounds ready to play at once; asked for when the screen that plays them is
+    // entered (so the game's start does not wait for them) and again a moment before a
+    // countdown, so its first tick is not held up by a device that has to wake.
     virtual void prepareSounds() {}
     virtual void playSound(Sound s) = 0;  // every play is a new, possibly overlapping, playback
     virtual void openUrl(const std::string& url, const std::string& target) = 0;

@@ -401,6 +401,13 @@ TEST(DesktopSound, PlaysOverlapAndTheDeviceRestsWhenIdle) {
         device.playSound(platform::Sound::Tick);
         EXPECT_TRUE(device.audioOpen());
         EXPECT_EQ(Mix_Playing(-1), 1);
+        // Asked to get ready ahead of a countdown, a resting device opens at once and stays
+        // open long enough for the first tick.
+        device.closeIdleAudio(device.audioIdleAt());
+        ASSERT_FALSE(device.audioOpen());
+        device.prepareSounds();
+        EXPECT_TRUE(device.audioOpen());
+        EXPECT_GE(device.audioIdleAt(), device.nowMs() + 7000);
     }
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     SDL_Quit();

@@ -125,6 +125,12 @@ void DesktopPlatform::closeAudio() {
     audioOpen_ = false;
 }
 
+void DesktopPlatform::prepareSounds() {
+    // Opening takes tens of milliseconds on a desktop sound server.
+    if (!initSound() || !openAudio()) return;
+    audioIdleAt_ = std::max(audioIdleAt_, nowMs() + kAudioLingerMs);
+}
+
 void DesktopPlatform::closeIdleAudio(double now) {
     if (audioOpen_ && now >= audioIdleAt_) closeAudio();
 }

@@ -37,7 +37,8 @@ public:
     // silently. The device is open only while sounds play (and a little after): at rest no
     // audio thread runs. A play opens it again.
     bool initSound();
-    void prepareSounds() override { initSound(); }
+    // Opens the device now (it stays open a while), so the next play does not wait for it.
+    void prepareSounds() override;
     // When the open audio device falls idle (-1: it is closed).
     double audioIdleAt() const { return audioOpen_ ? audioIdleAt_ : -1; }
     // Closes the audio device once `now` has reached audioIdleAt().

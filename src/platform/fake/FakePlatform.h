@@ -32,6 +32,7 @@ public:
     std::vector<std::string> sounds;
     std::vector<std::string> opened;
     int reviewRequests = 0;
+    int soundPreparations = 0;
 
     double nowMs() override { return clock; }
     LocalDateTime localDateTime() override { return date; }
@@ -41,6 +42,7 @@ public:
     void httpGet(const std::string& url, std::function<void(const HttpAnswer&)> done) override {
         requests.push_back({url, std::move(done), false});
     }
+    void prepareSounds() override { ++soundPreparations; }
     void playSound(Sound s) override { sounds.push_back(s == Sound::Tick ? "tick" : "gong"); }
     void openUrl(const std::string& url, const std::string& target) override {
         opened.push_back(url + " " + target);
