@@ -155,15 +155,16 @@ void drawStage(SDL_Renderer* renderer, SdlRenderer& painter, stage::Stage& s) {
     SDL_GetRendererOutputSize(renderer, &pw, &ph);
     stage::Transform t = stage::showAll(pw, ph, s.stageWidth(), s.stageHeight());
     // What lies outside the stage is drawn too (tall screens show controls there): under it,
-    // the backdrop's colours carried on into the borders.
+    // the screens' sky carried on into the borders, shaded over the same height as theirs so
+    // that no seam shows beside them on a wide window.
     stage::Color top = assets::palette::kSkyTop, bottom = assets::palette::kSkyBottom;
     SDL_SetRenderDrawColor(renderer, top.r, top.g, top.b, 255);
     SDL_RenderClear(renderer);
     painter.beginFrame();
-    stage::Rect area = t.apply(stage::Rect{0, 0, s.stageWidth(), s.stageHeight()});
-    double W = pw, H = ph;
-    painter.fillPolygon({{0, area.y}, {W, area.y}, {W, area.y + area.h}, {0, area.y + area.h}}, top, bottom);
-    painter.fillPolygon({{0, area.y + area.h}, {W, area.y + area.h}, {W, H}, {0, H}}, bottom, bottom);
+    stage::Rect sky = t.apply(assets::kSkyBackdrop);
+    double W = pw, H = ph, y0 = sky.y, y1 = sky.y + sky.h;
+    painter.fillPolygon({{0, y0}, {W, y0}, {W, y1}, {0, y1}}, top, bottom);
+    painter.fillPolygon({{0, y1}, {W, y1}, {W, std::max(H, y1)}, {0, std::max(H, y1)}}, bottom, bottom);
     s.draw(painter, t, t, 1.0);
     painter.endFrame();
     s.markDrawn();

@@ -153,8 +153,7 @@ void drawSkyBackground(stage::Shape& s) {
     drawSky(s,
             {{90, 120, 23, 0xffc94a}, {980, 200, 17, 0xff7a59}, {160, 1560, 15, 0x3bc47a},
              {930, 1520, 25, 0xffc94a}, {60, 860, 13, 0xf0506e}, {1020, 900, 14, 0x3bc47a},
-             {860, 60, 11, 0xffffff}, {240, 1880, 20, 0xff7a59}, {880, 1860, 13, 0xffffff}},
-            {-200, -300, 1480, 2520});
+             {860, 60, 11, 0xffffff}, {240, 1880, 20, 0xff7a59}, {880, 1860, 13, 0xffffff}});
 }
 
 void drawFlag(stage::Shape& s, int number, Rect r) {
