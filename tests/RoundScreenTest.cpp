@@ -239,6 +239,24 @@ TEST_F(RoundScreenTest, TicksEverySecondAndTheGongWithTheFifth) {
     EXPECT_FALSE(s.runner().launch()->stage().needsFrames());
 }
 
+TEST_F(RoundScreenTest, TheBarRunsOutWithTheGong) {
+    // Taps at any moment between two frames: the bar's last frame comes within a frame of the gong.
+    for (double offset : {0.0, 5.0, 11.0, 16.0}) {
+        enter({"A", "B"}, {"p1", "p2", "p3", "p4", "p5"});
+        auto& bar = dynamic_cast<game::CountdownBar&>(ctl("line"));
+        run("tap butOpenVopros\nwait " + std::to_string(1000 + offset) + "\ntap butStartTimer");
+        sounds();
+        run("wait 2500");
+        EXPECT_NEAR(game::CountdownBar::fullness(bar.currentFrame()), 0.5, 0.01) << "half way, " << offset;
+        run("wait 2499");
+        EXPECT_LT(bar.currentFrame(), game::CountdownBar::kCountdownLast) << "empty before the gong, " << offset;
+        EXPECT_EQ(sounds().size(), 4u);
+        run("wait " + std::to_string(1 + stage::Stage::kFrameMs));
+        EXPECT_EQ(bar.currentFrame(), game::CountdownBar::kCountdownLast) << offset;
+        EXPECT_EQ(sounds(), (std::vector<std::string>{"tick", "gong"}));
+    }
+}
+
 TEST_F(RoundScreenTest, ASecondTapDoesNothingAndEachTurnCountsOneAnswer) {
     enter({"A", "B"}, {"p1", "p2", "p3", "p4", "p5"});
     auto centre = [&](const std::string& name) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/Art.h"
+#include "stage/Stage.h"
 
 namespace game {
 
@@ -24,7 +25,20 @@ double CountdownBar::fullness(int frame) {
     return 1.0;
 }
 
+void CountdownBar::advance() {
+    if (!isPlaying()) return;
+    stage::Stage* s = stage();
+    if (!s || currentFrame() < kCountdownFirst || currentFrame() >= kCountdownLast) return stage::Clip::advance();
+    // 298 steps at 60 a second would end the countdown 33 ms before the gong: the countdown's
+    // frames are paced by its own clock instead, so frame 300 comes with the gong.
+    double step = kCountdownMs / (kCountdownLast - kCountdownFirst);
+    int due = kCountdownFirst + static_cast<int>((s->now() - countdownStart_) / step + 1e-6);
+    if (due > currentFrame()) gotoAndPlay(std::min(due, kCountdownLast));
+}
+
 void CountdownBar::frameChanged() {
+    if (currentFrame() == kCountdownFirst)
+        if (stage::Stage* s = stage()) countdownStart_ = s->now();
     redraw();
     if (currentFrame() == kCountdownLast || currentFrame() == kRefillLast) stop();
 }
