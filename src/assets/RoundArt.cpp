@@ -84,7 +84,7 @@ RoundArt buildRoundArt(stage::DisplayObject& layer) {
 
     a.fonRound = &layer.add<stage::Shape>("fonRound");
     // Wider and taller than the stage, so tall and wide screens show no edge.
-    a.fonRound->rect({-300, -300, 1680, 2520}, palette::kSkyTop, palette::kSkyBottom);
+    a.fonRound->rect(kSkyBackdrop, palette::kSkyTop, palette::kSkyBottom);
     const struct {
         double x, y, d;
     } bubbles[] = {{-60, 140, 260}, {880, 60, 220}, {930, 1180, 300}, {-120, 1340, 240}, {420, 1640, 160}};
