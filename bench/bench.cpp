@@ -118,20 +118,27 @@ const char* const kToRound[] = {"wait 300",      "tap butOkStat2", "wait 300",  
                                 "swipe -1",      "wait 600",       "tap butExit",  "wait 300",     "tap butExit2",
                                 "wait 300",      "tap butOkCat5",  "wait 300",     "tap butOkCat6", "wait 300"};
 
-void flipFrame(benchmark::State& state, int w, int h) {
-    std::ostringstream out;
-    script::ScriptRunner runner(out);
+// Walks a fresh launch on a w x h screen to the round screen; false (and the benchmark skipped) if
+// it did not get there.
+bool reachRound(benchmark::State& state, script::ScriptRunner& runner, std::ostringstream& out, int w, int h) {
     int line = 0;
     runner.runLine("device width=" + std::to_string(w) + " height=" + std::to_string(h) +
                        " langs=en-US date=2025-05-01T12:00",
                    ++line);
     runner.runLine("start", ++line);
     for (const char* step : kToRound) runner.runLine(step, ++line);
+    if (out.str().find("\"error\"") == std::string::npos &&
+        runner.launch()->game().currentFrame() == game::GameClip::kRound)
+        return true;
+    state.SkipWithError(("round screen not reached: " + out.str()).c_str());
+    return false;
+}
+
+void flipFrame(benchmark::State& state, int w, int h) {
+    std::ostringstream out;
+    script::ScriptRunner runner(out);
+    if (!reachRound(state, runner, out, w, h)) return;
     game::GameClip& g = runner.launch()->game();
-    if (out.str().find("\"error\"") != std::string::npos || g.currentFrame() != game::GameClip::kRound) {
-        state.SkipWithError(("round screen not reached: " + out.str()).c_str());
-        return;
-    }
     Canvas canvas(w, h);
     if (!canvas.renderer) {
         state.SkipWithError(SDL_GetError());
@@ -159,6 +166,16 @@ void flipFrame(benchmark::State& state, int w, int h) {
     }
     state.counters["flips"] = static_cast<double>(flips);
     state.counters["texts"] = static_cast<double>(painter.cachedTexts());
+}
+
+// What the loop adds to every pass to learn whether anything needs drawing: the fingerprint of
+// the round screen's picture, against the frame it saves when nothing changed.
+void pictureFingerprint(benchmark::State& state) {
+    std::ostringstream out;
+    script::ScriptRunner runner(out);
+    if (!reachRound(state, runner, out, 1080, 1920)) return;
+    stage::Stage& s = runner.launch()->stage();
+    for (auto _ : state) benchmark::DoNotOptimize(s.pictureHash());
 }
 
 void frameBaseline(benchmark::State& state, int w, int h) {
@@ -256,6 +273,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("baseline/flip-frame/" + dims).c_str(), frameBaseline, sz[0], sz[1])
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("picture-fingerprint/round", pictureFingerprint)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     {
