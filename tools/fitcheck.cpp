@@ -1,6 +1,7 @@
 // Checks that every text the game shows fits its box at the font it is drawn with: walks each
 // screen (tools/fitcheck-screens.txt) in each language on a regular and a tall screen, through the
-// fake device, and measures every visible text field as the desktop renderer would lay it out.
+// fake device, and measures every visible text field as the desktop renderer would lay it out;
+// then every prompt of every deck on the card.
 // Usage: blurt-fitcheck [SCREENS_FILE]; exits 1 if any text does not fit even at its smallest size.
 #include <SDL_ttf.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/TextLayout.h"
+#include "game/GameClip.h"
 #include "script/ScriptRunner.h"
 #include "shell/Settings.h"
 #include "stage/TextField.h"
@@ -64,6 +66,41 @@ std::string pathOf(const stage::DisplayObject& o) {
     for (const stage::DisplayObject* a = o.parent(); a && a->parent(); a = a->parent())
         if (!a->name().empty() && a->name().rfind("frame", 0) != 0) p = a->name() + "." + p;
     return p;
+}
+
+// Every prompt of every deck, full and test set, on the card it is drawn on (German prompts go to
+// the card's second field), as the round screen lays it out.
+int checkPrompts(stage::TextMeasure& measure, int& checked) {
+    int problems = 0;
+    for (int lang = 0; lang < 7; ++lang) {
+        std::ostringstream out;
+        script::ScriptRunner runner(out);
+        runner.runLine("device width=1080 height=1920 langs=en-US date=2025-05-01T12:00", 1);
+        runner.runLine("start", 2);
+        game::GameClip& g = runner.launch()->game();
+        auto* field = dynamic_cast<stage::TextField*>(
+            g.frameLayer(game::GameClip::kRound).findDeep(lang == 2 ? "txt2" : "txt"));
+        if (!field) {
+            std::cout << "prompts: no card text field\n";
+            return 1;
+        }
+        stage::Transform t = field->globalTransform();
+        stage::Rect box = field->box();
+        stage::Rect units{0, 0, box.w * std::fabs(t.sx) / std::fabs(t.sy), box.h};
+        for (int32_t test : {0, 1}) {
+            g.lang = lang;
+            g.timeTest = test;
+            g.initLang();
+            for (int n = 1; n <= 8; ++n)
+                for (const std::string& p : g.categoryList(n)) {
+                    ++checked;
+                    if (stage::fittedTextSize(measure, p, units, field->style()) > 0) continue;
+                    ++problems;
+                    std::cout << "prompt of language " << lang << " list " << n << " \"" << p << "\" does not fit the card\n";
+                }
+        }
+    }
+    return problems;
 }
 
 }  // namespace
@@ -129,9 +166,10 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        problems += checkPrompts(measure, checked);
     }
     TTF_Quit();
-    std::cout << checked << " texts checked on " << screens.size() << " screens, " << problems
+    std::cout << checked << " texts checked on " << screens.size() << " screens and every prompt on the card, " << problems
               << (problems == 1 ? " problem\n" : " problems\n");
     return problems ? 1 : 0;
 }
