@@ -66,22 +66,28 @@ void GameLoop::handle(const SDL_Event& e) {
                 stage_.pointerDown(p);
             }
             break;
-        case SDL_MOUSEMOTION: stage_.pointerMove(toStage(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            // A button-up that never reached the window (it lost the focus mid-drag) ends the
+            // gesture at the first move without the button, so no list follows a hovering mouse.
+            if (pressed_ && !(e.motion.state & SDL_BUTTON_LMASK)) release(e.motion.x, e.motion.y);
+            stage_.pointerMove(toStage(e.motion.x, e.motion.y));
+            break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button != SDL_BUTTON_LEFT || !pressed_) break;
-            pressed_ = false;
-            {
-                stage::Point p = toStage(e.button.x, e.button.y);
-                // Only swipe areas answer a fling: the button it crossed takes no tap.
-                int dir = stage_.gesturesEnabled() ? fling_.release(p, device_.nowMs()) : 0;
-                stage_.pointerUp(p, dir == 0);
-                if (dir != 0) stage_.swipe(fling_.pressPoint(), dir);
-            }
+            if (e.button.button == SDL_BUTTON_LEFT && pressed_) release(e.button.x, e.button.y);
             break;
         default:
             if (e.type == platform::desktop::DesktopPlatform::wakeEventType()) device_.runPosted();
             break;
     }
+}
+
+void GameLoop::release(double windowX, double windowY) {
+    pressed_ = false;
+    stage::Point p = toStage(windowX, windowY);
+    // Only swipe areas answer a fling: the button it crossed takes no tap.
+    int dir = stage_.gesturesEnabled() ? fling_.release(p, device_.nowMs()) : 0;
+    stage_.pointerUp(p, dir == 0);
+    if (dir != 0) stage_.swipe(fling_.pressPoint(), dir);
 }
 
 namespace {

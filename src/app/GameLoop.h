@@ -42,6 +42,7 @@ public:
 
 private:
     void step(double now);
+    void release(double windowX, double windowY);
     void render();
     stage::Transform stageToPixels() const;
     double pixelRatio() const;

@@ -187,9 +187,10 @@ protected:
         e.button.y = y;
         SDL_PushEvent(&e);
     }
-    void pushMotion(int x, int y) {
+    void pushMotion(int x, int y, Uint32 buttons = SDL_BUTTON_LMASK) {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
+        e.motion.state = buttons;
         e.motion.windowID = SDL_GetWindowID(window);
         e.motion.x = x;
         e.motion.y = y;
@@ -364,6 +365,14 @@ TEST_F(DesktopLoop, MouseInputReachesTheStageOnceAndFlingsSwipe) {
     pushButton(SDL_MOUSEBUTTONUP, 80, 300);
     loop->run(now());
     EXPECT_EQ(seen, (std::vector<std::string>{"press", "release", "swipe-1"}));
+    // A button-up that the window never got: the first move without the button ends the gesture.
+    seen.clear();
+    pushButton(SDL_MOUSEBUTTONDOWN, 135, 292);
+    pushMotion(136, 292);
+    pushMotion(137, 292, 0);
+    pushButton(SDL_MOUSEBUTTONUP, 137, 292);
+    loop->run(now());
+    EXPECT_EQ(seen, (std::vector<std::string>{"press", "release", "tap"}));
 }
 
 TEST_F(DesktopLoop, AFetchAnswerWakesTheSleepingLoop) {
