@@ -11,7 +11,7 @@ public:
     static constexpr double kMinDistance = 120;
     static constexpr double kMaxDuration = 400;
 
-    explicit FlingDetector(double stageWidth = 1080) : slowDistance_(stageWidth / 3) {}
+    explicit FlingDetector(double stageWidth) : slowDistance_(stageWidth / 3) {}
 
     void press(stage::Point p, double timeMs) {
         start_ = p;

@@ -302,7 +302,7 @@ TEST_F(DesktopLoop, DrawsOnlyWhenThePictureChanged) {
     EXPECT_GT(loop->framesTicked(), 5);
     EXPECT_EQ(loop->draws(), drawn + 1) << "frames that moved nothing were drawn";  // the first: box.y 0 -> 100
     drawn = loop->draws();
-    // Moving it draws again; so does a change of text, colour or frame.
+    // Moving it draws again; so does a change of text or of colour.
     followY = 150;
     loop->run(now() + 50);
     EXPECT_EQ(loop->draws(), drawn + 1);
