@@ -13,18 +13,22 @@
 struct Awaited {
     std::mutex m;
     std::condition_variable cv;
-    std::optional<platform::HttpAnswer> answer;
+    std::optional<platform::desktop::FetchResult> answer;
     platform::desktop::HttpClient::Done done() {
-        return [this](platform::HttpAnswer a) {
+        return [this](platform::desktop::FetchResult a) {
             std::lock_guard<std::mutex> lock(m);
             answer = std::move(a);
             cv.notify_all();
         };
     }
-    platform::HttpAnswer wait(int ms = 8000) {
+    platform::desktop::FetchResult wait(int ms = 8000) {
         std::unique_lock<std::mutex> lock(m);
         cv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return answer.has_value(); });
         EXPECT_TRUE(answer.has_value()) << "no answer within " << ms << " ms";
-        return answer.value_or(platform::HttpAnswer{true, "(none)"});
+        if (answer) return *answer;
+        platform::desktop::FetchResult none;  // unlike any answer a test expects
+        none.ok = true;
+        none.body = none.failure = "(none)";
+        return none;
     }
 };

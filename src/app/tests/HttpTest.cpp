@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include "LoopbackServer.h"
 #include "platform/desktop/DesktopPlatform.h"
@@ -11,6 +13,7 @@
 #include "platform/desktop/Http.h"
 
 using platform::HttpAnswer;
+using platform::desktop::FetchResult;
 using platform::desktop::HttpClient;
 using platform::desktop::HttpOptions;
 
@@ -62,20 +65,27 @@ TEST(DesktopHttp, ReadsABodyAndRejectsErrorsLongBodiesAndPlainHttp) {
     struct Case {
         const char* what;
         std::string response;
+        std::string cause;  // what the log will say
     } failures[] = {
-        {"404", LoopbackServer::ok("missing", 404)},
-        {"500", LoopbackServer::ok("oops", 500)},
-        {"redirect without a place to go", LoopbackServer::ok("moved", 302)},
-        {"body over the limit", LoopbackServer::ok(std::string((1 << 20) + 1, 'x'))},
-        {"garbage instead of HTTP", "\x01\x02 not http at all\r\n\r\n"},
-        {"connection closed at once", ""},
+        {"404", LoopbackServer::ok("missing", 404), "HTTP status 404"},
+        {"500", LoopbackServer::ok("oops", 500), "HTTP status 500"},
+        {"redirect without a place to go", LoopbackServer::ok("moved", 302), "HTTP status 302"},
+        {"body over the limit", LoopbackServer::ok(std::string((1 << 20) + 1, 'x')), "over the size limit"},
+        {"chunked body over the limit", LoopbackServer::chunked(std::string((1 << 20) + 1, 'x')),
+         "over the size limit"},
+        {"redirect to a file", LoopbackServer::redirect("file:///etc/hostname"), "redirect refused"},
+        {"redirect to itself", LoopbackServer::redirect("/doc.xml"), "too many redirects"},
+        {"garbage instead of HTTP", "\x01\x02 not http at all\r\n\r\n", "not an HTTP answer"},
+        {"connection closed at once", "", "network error"},
     };
     for (auto& c : failures) {
         LoopbackServer server(c.response);
         HttpClient http(loopback());
         Awaited w;
         http.get(server.url(), w.done());
-        EXPECT_FALSE(w.wait().ok) << c.what;
+        FetchResult a = w.wait();
+        EXPECT_FALSE(a.ok) << c.what;
+        EXPECT_EQ(a.failure.substr(0, c.cause.size()), c.cause) << c.what << ": " << a.failure;
     }
     {
         // A body of exactly the limit is still a document.
@@ -93,7 +103,9 @@ TEST(DesktopHttp, ReadsABodyAndRejectsErrorsLongBodiesAndPlainHttp) {
         HttpClient http;
         Awaited w;
         http.get(server.url(), w.done());
-        EXPECT_FALSE(w.wait().ok);
+        FetchResult a = w.wait();
+        EXPECT_FALSE(a.ok);
+        EXPECT_EQ(a.failure, "address refused");
     }
 }
 
@@ -107,7 +119,9 @@ TEST(DesktopHttp, HttpsWithoutAValidCertificateFails) {
     HttpClient http(o);
     Awaited w;
     http.get("https://127.0.0.1:" + std::to_string(server.port()) + "/doc.xml", w.done());
-    EXPECT_FALSE(w.wait().ok);
+    FetchResult a = w.wait();
+    EXPECT_FALSE(a.ok);
+    EXPECT_EQ(a.failure, "TLS or certificate error");
 }
 
 TEST(DesktopHttp, AStalledServerTimesOutAndShutdownDoesNotWaitForIt) {
@@ -120,7 +134,9 @@ TEST(DesktopHttp, AStalledServerTimesOutAndShutdownDoesNotWaitForIt) {
         Awaited w;
         auto t0 = clock::now();
         http.get(server.url(), w.done());
-        EXPECT_FALSE(w.wait().ok);
+        FetchResult a = w.wait();
+        EXPECT_FALSE(a.ok);
+        EXPECT_EQ(a.failure, "time-out");
         EXPECT_LT(clock::now() - t0, std::chrono::milliseconds(2500));
     }
     {
@@ -134,6 +150,34 @@ TEST(DesktopHttp, AStalledServerTimesOutAndShutdownDoesNotWaitForIt) {
         }
         EXPECT_LT(clock::now() - t0, std::chrono::milliseconds(3000));
     }
+}
+
+namespace {
+
+// A system out of threads, for the first `refusals` transfers.
+std::function<std::thread(std::function<void()>)> threadsRefused(int refusals) {
+    auto left = std::make_shared<std::atomic<int>>(refusals);
+    return [left](std::function<void()> job) {
+        if (left->fetch_sub(1) > 0)
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "no thread");
+        return std::thread(std::move(job));
+    };
+}
+
+}  // namespace
+
+TEST(DesktopHttp, ATransferWithoutAThreadFailsAndTheNextOneStillWorks) {
+    LoopbackServer server(LoopbackServer::ok("<a>1</a>"));
+    HttpOptions o = loopback();
+    o.startThread = threadsRefused(1);
+    HttpClient http(o);
+    Awaited refused, served;
+    http.get(server.url(), refused.done());
+    FetchResult a = refused.wait();
+    EXPECT_FALSE(a.ok);
+    EXPECT_EQ(a.failure, "could not start");
+    http.get(server.url(), served.done());
+    EXPECT_EQ(served.wait().body, "<a>1</a>");
 }
 
 TEST(DesktopPlatformFetch, AnswersArriveOnlyThroughTheGameThreadsQueue) {
@@ -163,6 +207,42 @@ TEST(DesktopPlatformFetch, AnswersArriveOnlyThroughTheGameThreadsQueue) {
     ASSERT_EQ(got.size(), 3u);
     for (auto& [tag, a] : got) EXPECT_FALSE(a.ok) << tag;
     EXPECT_FALSE(device.runPosted());
+}
+
+TEST(DesktopPlatformFetch, AFailedFetchLogsItsCauseBeforeTheGameHearsOfIt) {
+    LoopbackServer server(LoopbackServer::ok("<a>0</a>"));
+    std::mutex m;
+    std::condition_variable cv;
+    int wakes = 0;
+    platform::desktop::DesktopOptions o;
+    o.http = loopback();
+    o.http.startThread = threadsRefused(1);
+    o.wake = [&] {
+        std::lock_guard<std::mutex> lock(m);
+        ++wakes;
+        cv.notify_all();
+    };
+    platform::desktop::DesktopPlatform device(o);
+    std::vector<HttpAnswer> got;
+    auto answer = [&](const HttpAnswer& a) {
+        got.push_back(a);
+        device.log(a.ok ? "game: document" : "game: input/output error");
+    };
+    ::testing::internal::CaptureStderr();
+    device.httpGet(server.url("/refused.xml"), answer);
+    device.httpGet(server.url("/served.xml"), answer);
+    EXPECT_TRUE(got.empty()) << "an answer ran inside the call";
+    {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait_for(lock, std::chrono::seconds(5), [&] { return wakes >= 2; });
+    }
+    device.runPosted();
+    std::string log = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_FALSE(got[0].ok);
+    EXPECT_TRUE(got[1].ok);
+    EXPECT_EQ(log, "fetch failed (could not start): " + server.url("/refused.xml") +
+                       "\ngame: input/output error\ngame: document\n");
 }
 
 TEST(DesktopLog, AFetchedDocumentIsLoggedOnOneLineWithoutControlCharacters) {

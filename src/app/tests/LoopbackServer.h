@@ -6,7 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -40,6 +42,21 @@ public:
     static std::string ok(const std::string& body, int status = 200) {
         return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " + std::to_string(body.size()) +
                "\r\nConnection: close\r\n\r\n" + body;
+    }
+
+    // The body in chunks of at most `chunk` bytes, so no length is known before the end.
+    static std::string chunked(const std::string& body, size_t chunk = 1 << 16) {
+        std::string r = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+        char size[32];
+        for (size_t at = 0; at < body.size(); at += chunk) {
+            size_t n = std::min(chunk, body.size() - at);
+            std::snprintf(size, sizeof size, "%zx\r\n", n);
+            r += size + body.substr(at, n) + "\r\n";
+        }
+        return r + "0\r\n\r\n";
+    }
+    static std::string redirect(const std::string& location) {
+        return "HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     }
 
 private:

@@ -191,9 +191,13 @@ std::vector<std::string> DesktopPlatform::preferredLanguages() {
 
 void DesktopPlatform::httpGet(const std::string& url, std::function<void(const HttpAnswer&)> done) {
     // The answer always travels through the queue, so the game's callback never runs inside this call.
+    // A failure's cause goes to the log just before the game's own line about it.
     auto shared = std::make_shared<std::function<void(const HttpAnswer&)>>(std::move(done));
-    http_->get(url, [this, shared](HttpAnswer a) {
-        post([shared, a = std::move(a)] { (*shared)(a); });
+    http_->get(url, [this, shared, url](FetchResult r) {
+        post([this, shared, url, r = std::move(r)] {
+            if (!r.ok) log("fetch failed (" + r.failure + "): " + url);
+            (*shared)(r);
+        });
     });
 }
 
