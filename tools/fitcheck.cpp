@@ -2,7 +2,8 @@
 // screen (tools/fitcheck-screens.txt) in each language on a regular and a tall screen, through the
 // fake device, and measures every visible text field as the desktop renderer would lay it out;
 // then every prompt of every deck on the card. It also reads the lines as they are drawn: none may
-// start with a mark that belongs to the end of the word before it (? ! : ; »).
+// start with a mark that belongs to the end of the word before it (? ! : ; »), and no text may show
+// a backquote (the decks' stand-in for the apostrophe).
 // Usage: blurt-fitcheck [SCREENS_FILE]; exits 1 on any problem.
 #include <SDL_ttf.h>
 
@@ -17,6 +18,7 @@
 
 #include "app/TextLayout.h"
 #include "game/GameClip.h"
+#include "game/RoundScreen.h"
 #include "script/ScriptRunner.h"
 #include "shell/Settings.h"
 #include "stage/TextField.h"
@@ -89,6 +91,7 @@ std::vector<std::string> problemsOf(stage::TextMeasure& measure, const std::stri
                       " at " + std::to_string(std::lround(style.minSize)) + (style.bold ? " bold" : ""));
         size = style.minSize;  // drawn at that
     }
+    if (text.find('`') != std::string::npos) out.push_back("shows a backquote");
     // Only a line that a break made counts: a paragraph may open with a mark (the card's "?").
     std::stringstream paragraphs(text);
     for (std::string para; style.wrap && std::getline(paragraphs, para, '\n');) {
@@ -125,7 +128,8 @@ int checkPrompts(stage::TextMeasure& measure, int& checked) {
             for (int n = 1; n <= 8; ++n)
                 for (const std::string& p : g.categoryList(n)) {
                     ++checked;
-                    for (const std::string& problem : problemsOf(measure, p, units, field->style())) {
+                    std::string shown = game::RoundScreen::promptOnCard(p);
+                    for (const std::string& problem : problemsOf(measure, shown, units, field->style())) {
                         ++problems;
                         std::cout << "prompt of language " << lang << " list " << n << " \"" << p << "\" on the card "
                                   << problem << "\n";
