@@ -35,7 +35,7 @@ const std::set<std::string>& allPrompts() {
                 g.timeTest = t;
                 g.initLang();
                 for (int n = 1; n <= 8; ++n)
-                    for (auto& p : g.categoryList(n)) all.insert(p);
+                    for (auto& p : g.categoryList(n)) all.insert(game::RoundScreen::promptOnCard(p));
             }
         return all;
     }();

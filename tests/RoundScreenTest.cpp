@@ -140,6 +140,32 @@ TEST_F(RoundScreenTest, DrawsAtTheIndexCutTowardZero) {
     }
 }
 
+TEST_F(RoundScreenTest, TheCardShowsTheDecksBackquoteAsAnApostrophe) {
+    const std::string french = "Qui sont les 3 grands scientifiques qui viennent à l`esprit ?";
+    const std::string german = "Nenne 3 Dinge auf der Speisekarte von McDonald`s";
+    struct Case {
+        int lang;
+        const std::string& prompt;
+        const char* field;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {3, french, "txt", "Qui sont les 3 grands scientifiques qui viennent à l’esprit ?"},
+        {2, german, "txt2", "Nenne 3 Dinge auf der Speisekarte von McDonald’s"},
+    };
+    for (const Case& c : cases) {
+        game::PromptList pool = {c.prompt, "l`un", "d`eux", "l`autre"};
+        enter({"A", "B"}, pool, pool, c.lang);
+        s.device().logLines.clear();
+        run("random 0\ntap butOpenVopros\nwait 1000");
+        EXPECT_EQ(text(c.field), c.shown) << c.lang;
+        // What the game keeps and logs is the deck's own text.
+        EXPECT_EQ(s.device().logLines, (std::vector<std::string>{c.prompt + ",l`un,d`eux,l`autre"}));
+        EXPECT_EQ(g().nowArray, (game::PromptList{"l`un", "d`eux", "l`autre"}));
+        EXPECT_EQ(g().arrayBasic, pool);
+    }
+}
+
 TEST_F(RoundScreenTest, RefillsWhenFewerThanFourAreLeft) {
     enter({"A", "B"}, {"a", "b", "c", "d"}, {"x", "y", "z", "w", "v"});
     s.device().logLines.clear();

@@ -1,8 +1,10 @@
 // Checks that every text the game shows fits its box at the font it is drawn with: walks each
 // screen (tools/fitcheck-screens.txt) in each language on a regular and a tall screen, through the
 // fake device, and measures every visible text field as the desktop renderer would lay it out;
-// then every prompt of every deck on the card.
-// Usage: blurt-fitcheck [SCREENS_FILE]; exits 1 if any text does not fit even at its smallest size.
+// then every prompt of every deck on the card. It also reads the lines as they are drawn: none may
+// start with a mark that belongs to the end of the word before it (? ! : ; »), and no text may show
+// a backquote (the decks' stand-in for the apostrophe).
+// Usage: blurt-fitcheck [SCREENS_FILE]; exits 1 on any problem.
 #include <SDL_ttf.h>
 
 #include <cmath>
@@ -16,6 +18,7 @@
 
 #include "app/TextLayout.h"
 #include "game/GameClip.h"
+#include "game/RoundScreen.h"
 #include "script/ScriptRunner.h"
 #include "shell/Settings.h"
 #include "stage/TextField.h"
@@ -68,6 +71,37 @@ std::string pathOf(const stage::DisplayObject& o) {
     return p;
 }
 
+// A mark that typography keeps with the word before it: a line that starts with one was broken at
+// the wrong blank.
+bool startsWithTrailingMark(std::string line) {
+    for (const char* space : {"\u00a0", "\u202f"})
+        while (line.rfind(space, 0) == 0) line.erase(0, std::string(space).size());
+    for (const char* mark : {"?", "!", ":", ";", "\u00bb"})
+        if (line.rfind(mark, 0) == 0) return true;
+    return false;
+}
+
+// What is wrong with `text` drawn in `units` with `style`, one problem a line; empty when nothing.
+std::vector<std::string> problemsOf(stage::TextMeasure& measure, const std::string& text, stage::Rect units,
+                                    const stage::TextStyle& style) {
+    std::vector<std::string> out;
+    double size = stage::fittedTextSize(measure, text, units, style);
+    if (size <= 0) {
+        out.push_back("does not fit " + std::to_string(std::lround(units.w)) + "x" + std::to_string(std::lround(units.h)) +
+                      " at " + std::to_string(std::lround(style.minSize)) + (style.bold ? " bold" : ""));
+        size = style.minSize;  // drawn at that
+    }
+    if (text.find('`') != std::string::npos) out.push_back("shows a backquote");
+    // Only a line that a break made counts: a paragraph may open with a mark (the card's "?").
+    std::stringstream paragraphs(text);
+    for (std::string para; style.wrap && std::getline(paragraphs, para, '\n');) {
+        std::vector<std::string> lines = measure.wrap(para, size, style.bold, units.w);
+        for (size_t i = 1; i < lines.size(); ++i)
+            if (startsWithTrailingMark(lines[i])) out.push_back("has a line that starts with a mark: \"" + lines[i] + "\"");
+    }
+    return out;
+}
+
 // Every prompt of every deck, full and test set, on the card it is drawn on (German prompts go to
 // the card's second field), as the round screen lays it out.
 int checkPrompts(stage::TextMeasure& measure, int& checked) {
@@ -94,9 +128,12 @@ int checkPrompts(stage::TextMeasure& measure, int& checked) {
             for (int n = 1; n <= 8; ++n)
                 for (const std::string& p : g.categoryList(n)) {
                     ++checked;
-                    if (stage::fittedTextSize(measure, p, units, field->style()) > 0) continue;
-                    ++problems;
-                    std::cout << "prompt of language " << lang << " list " << n << " \"" << p << "\" does not fit the card\n";
+                    std::string shown = game::RoundScreen::promptOnCard(p);
+                    for (const std::string& problem : problemsOf(measure, shown, units, field->style())) {
+                        ++problems;
+                        std::cout << "prompt of language " << lang << " list " << n << " \"" << p << "\" on the card "
+                                  << problem << "\n";
+                    }
                 }
         }
     }
@@ -155,13 +192,14 @@ int main(int argc, char** argv) {
                         if (sy <= 0) continue;
                         stage::Rect box = f->box();
                         stage::Rect units{0, 0, box.w * std::fabs(t.sx) / sy, box.h};
-                        if (stage::fittedTextSize(measure, f->text(), units, f->style()) > 0) continue;
+                        std::vector<std::string> found = problemsOf(measure, f->text(), units, f->style());
+                        if (found.empty()) continue;
                         std::string key = pathOf(*f) + "\x1f" + f->text() + "\x1f" + std::to_string(height);
                         if (!reported.insert(key).second) continue;
-                        ++problems;
-                        std::cout << where << ": " << pathOf(*f) << " \"" << f->text() << "\" does not fit "
-                                  << std::lround(units.w) << "x" << std::lround(units.h) << " at "
-                                  << f->style().minSize << (f->style().bold ? " bold" : "") << "\n";
+                        for (const std::string& problem : found) {
+                            ++problems;
+                            std::cout << where << ": " << pathOf(*f) << " \"" << f->text() << "\" " << problem << "\n";
+                        }
                     }
                 }
             }

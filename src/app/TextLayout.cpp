@@ -7,39 +7,6 @@
 
 namespace app {
 
-std::vector<std::string> wrapWords(const std::string& utf8, double width,
-                                   const std::function<double(const std::string&)>& lineWidth) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (;;) {
-        size_t end = utf8.find('\n', start);
-        std::string para = utf8.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        std::string line;
-        bool any = false;
-        size_t i = 0;
-        while (i < para.size()) {
-            while (i < para.size() && para[i] == ' ') ++i;
-            if (i >= para.size()) break;
-            size_t j = para.find(' ', i);
-            std::string word = para.substr(i, j == std::string::npos ? std::string::npos : j - i);
-            i = j == std::string::npos ? para.size() : j;
-            if (!any) {
-                line = word;
-                any = true;
-            } else if (lineWidth(line + " " + word) <= width) {
-                line += " " + word;
-            } else {
-                lines.push_back(line);
-                line = word;
-            }
-        }
-        lines.push_back(line);
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
-}
-
 int fontPixels(double size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
 FontCache::FontCache(std::string regularPath, std::string boldPath)

@@ -6,17 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/LineBreaks.h"
 #include "stage/Renderer.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace app {
-
-// The one wrapping rule of the game's text, used for drawing and for measuring: paragraphs end at
-// '\n'; words (split at spaces) fill a line while it stays within `width`; a word wider than the
-// line stands on a line of its own (the fitting then shrinks the text).
-std::vector<std::string> wrapWords(const std::string& utf8, double width,
-                                   const std::function<double(const std::string&)>& lineWidth);
 
 // The game's two faces, opened once per pixel size.
 class FontCache {

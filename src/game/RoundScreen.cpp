@@ -49,6 +49,16 @@ std::string RoundScreen::roundWord(int32_t lang) { return kRoundWords[lang >= 0 
 
 std::string RoundScreen::questionSuffix(int32_t lang) { return kQuestionSuffixes[lang >= 0 && lang < 7 ? lang : 0]; }
 
+std::string RoundScreen::promptOnCard(const std::string& prompt) {
+    std::string shown;
+    for (char c : prompt)
+        if (c == '`')
+            shown += "\u2019";
+        else
+            shown += c;
+    return shown;
+}
+
 void RoundScreen::setup() {
     g_.stop();
     art_.butYes->visible = false;
@@ -127,7 +137,7 @@ void RoundScreen::clickButOpenVopros(const stage::PointerEvent&) {
     randNum_ = static_cast<int32_t>(g_.device.random() * static_cast<double>(g_.nowArray.size()));
     // Only an empty deck leaves the pool empty after the refill; the card then stays blank.
     if (randNum_ >= 0 && static_cast<size_t>(randNum_) < g_.nowArray.size()) {
-        writeOnCard(g_.nowArray[static_cast<size_t>(randNum_)]);
+        writeOnCard(promptOnCard(g_.nowArray[static_cast<size_t>(randNum_)]));
         g_.nowArray.erase(g_.nowArray.begin() + randNum_);
     } else {
         writeOnCard("");

@@ -48,6 +48,9 @@ public:
     // The round word and the question suffix of a language index.
     static std::string roundWord(int32_t lang);
     static std::string questionSuffix(int32_t lang);
+    // A deck's prompt as the card shows it: the decks write the apostrophe as a backquote, which
+    // would read as a stray accent, so the card shows the typographic apostrophe.
+    static std::string promptOnCard(const std::string& prompt);
 
 private:
     void attachDraw();

@@ -124,18 +124,6 @@ TEST(DesktopPolygon, TrianglesCoverConvexAndConcaveShapes) {
     EXPECT_TRUE(app::triangulate({{0, 0}, {1, 1}}).empty());
 }
 
-TEST(DesktopText, WrapsAtWordsWithinTheWidth) {
-    auto tenPerChar = [](const std::string& s) { return 10.0 * static_cast<double>(s.size()); };
-    using V = std::vector<std::string>;
-    EXPECT_EQ(app::wrapWords("one two three", 80, tenPerChar), (V{"one two", "three"}));
-    EXPECT_EQ(app::wrapWords("one two three", 130, tenPerChar), (V{"one two three"}));
-    EXPECT_EQ(app::wrapWords("  spaced   out  ", 200, tenPerChar), (V{"spaced out"}));
-    EXPECT_EQ(app::wrapWords("a\nb c", 200, tenPerChar), (V{"a", "b c"}));
-    EXPECT_EQ(app::wrapWords("a\n\nb", 200, tenPerChar), (V{"a", "", "b"}));
-    // A word wider than the line keeps a line of its own; the fitting shrinks it.
-    EXPECT_EQ(app::wrapWords("x Donaudampfschifffahrt y", 50, tenPerChar), (V{"x", "Donaudampfschifffahrt", "y"}));
-}
-
 class DesktopFont : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0); }
@@ -147,7 +135,9 @@ TEST_F(DesktopFont, CoversTheGamesAlphabetsAndFitsByShrinking) {
     for (bool bold : {false, true}) {
         TTF_Font* f = fonts.get(48, bold);
         ASSERT_NE(f, nullptr) << "font missing: " << (bold ? BLURT_FONT_BOLD : BLURT_FONT);
-        for (Uint32 c : {U'A', U'é', U'ß', U'ç', U'ñ', U'ã', U'ò', U'Ж', U'я', U'Ё', U'ї'})
+        // The letters of the seven languages, and the spaces, quotation marks and apostrophe that they set.
+        for (Uint32 c : {U'A', U'é', U'ß', U'ç', U'ñ', U'ã', U'ò', U'Ж', U'я', U'Ё', U'ї', U'\u00a0', U'\u202f', U'’', U'«', U'»',
+                         U'„', U'“', U'”'})
             EXPECT_TRUE(TTF_GlyphIsProvided32(f, c)) << "glyph U+" << std::hex << c;
     }
     app::TtfMeasure m(fonts);
