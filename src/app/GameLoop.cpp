@@ -109,7 +109,9 @@ void GameLoop::step(double now) {
         if (nextFrame_ < 0) {
             nextFrame_ = grid;
         } else if (now >= nextFrame_) {
-            int due = 1 + static_cast<int>(std::floor((now - nextFrame_) / stage::Stage::kFrameMs));
+            // Bounded before the cast: after a long sleep the count of missed ticks is no int.
+            double missed = std::floor((now - nextFrame_) / stage::Stage::kFrameMs);
+            int due = 1 + static_cast<int>(std::min(missed, static_cast<double>(kMaxCatchUpTicks)));
             for (int i = 0; i < std::min(due, kMaxCatchUpTicks) && stage_.needsFrames(); ++i) {
                 stage_.frameTick();
                 ++frames_;

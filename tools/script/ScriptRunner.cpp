@@ -251,13 +251,13 @@ void ScriptRunner::runLine(const std::string& raw, int n) {
         wait(ms);
     } else if (cmd == "random") {
         if (w.size() < 2) return error(n, "random <v> [<v> ...]");
-        for (size_t i = 1; i < w.size(); ++i) {
-            double v;
-            // What the device's random() gives: the game scales it to an index of its pool.
-            if (!text::parseNumber(w[i], 0, std::nextafter(1.0, 0.0), v))
+        // What the device's random() gives: the game scales it to an index of its pool. A bad
+        // value refuses the whole line.
+        std::vector<double> values(w.size() - 1);
+        for (size_t i = 1; i < w.size(); ++i)
+            if (!text::parseNumber(w[i], 0, std::nextafter(1.0, 0.0), values[i - 1]))
                 return error(n, "bad random value " + text::excerpt(w[i]) + " (0 <= v < 1)");
-            device_.randoms.push_back(v);
-        }
+        device_.randoms.insert(device_.randoms.end(), values.begin(), values.end());
     } else if (cmd == "dump") {
         out_ << dumpJson() << "\n";
     } else {
