@@ -100,7 +100,7 @@ bool AppScript::run(std::istream& in, std::ostream& err, const std::string& name
         }
     }
     if (lines.failure().empty()) return true;
-    err << "cannot read the script \"" << text::excerpt(name) << "\": " << lines.failure() << "\n";
+    err << "blurt: cannot read the script \"" << text::excerpt(name) << "\": " << lines.failure() << "\n";
     return false;
 }
 

@@ -51,7 +51,8 @@ std::string parseOptions(const std::vector<std::string>& args, AppOptions& out) 
         std::string v;
         auto value = [&](const char* what) -> std::string {
             if (i + 1 >= args.size()) return a + " needs " + what;
-            if (args[i + 1].rfind("--", 0) == 0) return a + " needs " + what + "; it is followed by the option " + shown(args[i + 1]);
+            if (args[i + 1].rfind("--", 0) == 0)
+                return a + " needs " + what + "; it is followed by the option " + shown(args[i + 1]);
             v = args[++i];
             return {};
         };

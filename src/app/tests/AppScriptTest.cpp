@@ -101,12 +101,14 @@ TEST_F(WindowScript, SaysWhenTheScriptCannotBeReadToItsEnd) {
     double before = launch->stage().now();
     auto [ok, told] = run("wait 50\n" + std::string(100000, 'w') + "\nwait 5000\n");
     EXPECT_FALSE(ok);
-    EXPECT_EQ(told, "cannot read the script \"s.blurt\": line 2 is too long (over 65536 bytes)\n");
+    EXPECT_EQ(told, "blurt: cannot read the script \"s.blurt\": line 2 is too long (over 65536 bytes)\n");
     EXPECT_LT(launch->stage().now() - before, 4000) << "the line after the long one ran";
 
     std::ifstream dir(testing::TempDir());
     ASSERT_TRUE(dir);
-    EXPECT_EQ(run(dir), (std::pair<bool, std::string>{false, "cannot read the script \"s.blurt\": read error: Is a directory\n"}));
+    EXPECT_EQ(run(dir),
+              (std::pair<bool, std::string>{false,
+                                            "blurt: cannot read the script \"s.blurt\": read error: Is a directory\n"}));
 }
 
 TEST_F(WindowScript, AScreenshotThatCannotBeWrittenSaysWhyAndWhere) {
