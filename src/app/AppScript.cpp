@@ -8,6 +8,10 @@
 
 #include "game/GameClip.h"
 #include "game/TapPoint.h"
+#include "text/Excerpt.h"
+#include "text/LineReader.h"
+#include "text/Numbers.h"
+#include "text/ScriptLimits.h"
 
 namespace app {
 
@@ -15,14 +19,8 @@ namespace {
 
 constexpr double kPatienceMs = 3000;
 
-bool number(const std::string& s, double& v) {
-    try {
-        size_t used = 0;
-        v = std::stod(s, &used);
-        return used == s.size() && std::isfinite(v);
-    } catch (...) {
-        return false;
-    }
+bool coordinate(const std::string& s, double& v) {
+    return text::parseNumber(s, -text::kMaxScriptCoordinate, text::kMaxScriptCoordinate, v);
 }
 
 }  // namespace
@@ -70,11 +68,11 @@ std::string AppScript::runLine(const std::string& raw) {
         while (!(error = tapNamed(w[1])).empty() && launch_.stage().now() < giveUp)
             if (!loop_.run(launch_.stage().now() + 20)) return "the window was closed";
     } else if ((cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release") && w.size() == 3 &&
-               number(w[1], x) && number(w[2], y)) {
+               coordinate(w[1], x) && coordinate(w[2], y)) {
         if (cmd == "tap" || cmd == "press") push(SDL_MOUSEBUTTONDOWN, {x, y});
         if (cmd == "move") push(SDL_MOUSEMOTION, {x, y});
         if (cmd == "tap" || cmd == "release") push(SDL_MOUSEBUTTONUP, {x, y});
-    } else if (cmd == "swipe" && w.size() == 2 && number(w[1], x) && (x == 1 || x == -1)) {
+    } else if (cmd == "swipe" && w.size() == 2 && text::parseNumber(w[1], -1, 1, x) && (x == 1 || x == -1)) {
         stage::DisplayObject* area = launch_.stage().firstListening(stage::PointerAction::Swipe);
         if (!area) return "no swipe area on this screen";
         stage::Rect b = area->stageBounds();
@@ -82,27 +80,28 @@ std::string AppScript::runLine(const std::string& raw) {
         push(SDL_MOUSEBUTTONDOWN, {c.x - x * 150, c.y});
         push(SDL_MOUSEMOTION, c);
         push(SDL_MOUSEBUTTONUP, {c.x + x * 150, c.y});
-    } else if (cmd == "wait" && w.size() == 2 && number(w[1], x) && x >= 0) {
+    } else if (cmd == "wait" && w.size() == 2 && text::parseNumber(w[1], 0, text::kMaxScriptWaitMs, x)) {
         if (!loop_.run(launch_.stage().now() + x)) return "the window was closed";
         return {};
     } else {
-        return "cannot read: " + raw;
+        return "cannot read: " + text::excerpt(raw);
     }
     if (error.empty() && !loop_.run(launch_.stage().now())) return "the window was closed";
     return error;
 }
 
-bool AppScript::run(std::istream& in, std::ostream& err) {
-    int n = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++n;
+bool AppScript::run(std::istream& in, std::ostream& err, const std::string& name) {
+    text::LineReader lines(in);
+    for (std::string line; lines.next(line);) {
         std::string e = runLine(line);
         if (!e.empty()) {
-            err << "script line " << n << ": " << e << "\n";
+            err << "script line " << lines.lineNumber() << ": " << e << "\n";
             return false;
         }
     }
-    return true;
+    if (lines.failure().empty()) return true;
+    err << "blurt: cannot read the script \"" << text::excerpt(name) << "\": " << lines.failure() << "\n";
+    return false;
 }
 
 }  // namespace app

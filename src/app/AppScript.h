@@ -18,8 +18,9 @@ namespace app {
 class AppScript {
 public:
     AppScript(GameLoop& loop, shell::Launch& launch) : loop_(loop), launch_(launch) {}
-    // Runs every line; returns false (after telling `err` why) at the first line that fails.
-    bool run(std::istream& in, std::ostream& err);
+    // Runs every line; returns false (after telling `err` why) at the first line that fails
+    // and when `in`, the script called `name`, cannot be read to its end.
+    bool run(std::istream& in, std::ostream& err, const std::string& name);
     // Empty when the line ran, else what went wrong.
     std::string runLine(const std::string& line);
 

@@ -109,7 +109,9 @@ void GameLoop::step(double now) {
         if (nextFrame_ < 0) {
             nextFrame_ = grid;
         } else if (now >= nextFrame_) {
-            int due = 1 + static_cast<int>(std::floor((now - nextFrame_) / stage::Stage::kFrameMs));
+            // Bounded before the cast: after a long sleep the count of missed ticks is no int.
+            double missed = std::floor((now - nextFrame_) / stage::Stage::kFrameMs);
+            int due = 1 + static_cast<int>(std::min(missed, static_cast<double>(kMaxCatchUpTicks)));
             for (int i = 0; i < std::min(due, kMaxCatchUpTicks) && stage_.needsFrames(); ++i) {
                 stage_.frameTick();
                 ++frames_;
@@ -181,13 +183,16 @@ void GameLoop::render() {
     ++draws_;
 }
 
-bool GameLoop::saveScreenshot(const std::string& path) {
+std::string GameLoop::saveScreenshot(const std::string& path) {
     render();
     int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    if (pw <= 0 || ph <= 0) return false;
+    // SDL keeps its last error, which may be an old one that has nothing to do with this.
+    SDL_ClearError();
+    if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0 || pw <= 0 || ph <= 0)
+        return std::string("the window has no picture to save: ") + SDL_GetError();
     std::vector<uint8_t> px(static_cast<size_t>(pw) * static_cast<size_t>(ph) * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), pw * 4) != 0) return false;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), pw * 4) != 0)
+        return std::string("the picture cannot be read back: ") + SDL_GetError();
     SDL_RenderPresent(renderer_);
     for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
     return writePng(path, px.data(), pw, ph, pw * 4);

@@ -28,7 +28,8 @@ public:
     void handle(const SDL_Event& e);
     // Draws the stage now, whether or not anything changed.
     void draw();
-    bool saveScreenshot(const std::string& path);
+    // Draws the stage and saves it as a PNG file; returns what failed, or an empty string.
+    std::string saveScreenshot(const std::string& path);
 
     // Window pixels (as mouse events give them) to stage units and back.
     stage::Point toStage(double windowX, double windowY) const;

@@ -1,8 +1,11 @@
 #include "app/Options.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <sstream>
+#include <string_view>
+
+#include "text/Excerpt.h"
+#include "text/Numbers.h"
 
 namespace app {
 
@@ -12,22 +15,22 @@ const char* const kUsage =
 
 namespace {
 
-bool parseSize(const std::string& s, int& w, int& h) {
-    char x = 0, extra = 0;
-    if (std::sscanf(s.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
-    return w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
-}
+// What a display can show; a larger window would need gigabytes of pixels.
+constexpr int kMinSide = 16, kMaxSide = 8192;
 
-bool parseDate(const std::string& s, platform::LocalDateTime& d) {
-    int y = 0, mo = 0, day = 0, hh = 0, mm = 0;
-    char extra = 0;
-    int n = std::sscanf(s.c_str(), "%d-%d-%dT%d:%d%c", &y, &mo, &day, &hh, &mm, &extra);
-    if (n != 3 && n != 5) return false;
-    if (n == 3 && s.find('T') != std::string::npos) return false;
-    if (mo < 1 || mo > 12 || day < 1 || day > 31 || hh < 0 || hh > 23 || mm < 0 || mm > 59) return false;
-    d = {y, mo - 1, day, hh, mm};
+bool parseSize(std::string_view s, int& w, int& h) {
+    size_t x = s.find_first_of("xX");
+    if (x == std::string_view::npos) return false;
+    int pw = 0, ph = 0;
+    if (!text::parseInt(s.substr(0, x), kMinSide, kMaxSide, pw) ||
+        !text::parseInt(s.substr(x + 1), kMinSide, kMaxSide, ph))
+        return false;
+    w = pw;
+    h = ph;
     return true;
 }
+
+std::string shown(const std::string& v) { return "\"" + text::excerpt(v) + "\""; }
 
 }  // namespace
 
@@ -44,35 +47,42 @@ WindowSize fitWindow(int areaW, int areaH) {
 std::string parseOptions(const std::vector<std::string>& args, AppOptions& out) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& v) {
-            if (i + 1 >= args.size()) return false;
-            v = args[++i];
-            return true;
-        };
+        // Takes the option's value; an option standing where the value belongs is not one.
         std::string v;
+        auto value = [&](const char* what) -> std::string {
+            if (i + 1 >= args.size()) return a + " needs " + what;
+            if (args[i + 1].rfind("--", 0) == 0)
+                return a + " needs " + what + "; it is followed by the option " + shown(args[i + 1]);
+            v = args[++i];
+            return {};
+        };
+        std::string problem;
         if (a == "--quit") {
             out.quit = true;
         } else if (a == "--size") {
-            if (!value(v) || !parseSize(v, out.width, out.height)) return "--size needs WxH, e.g. 1080x2340";
+            const char* what = "WxH with sides of 16 to 8192 pixels, e.g. 1080x2340";
+            if (!(problem = value(what)).empty()) return problem;
+            if (!parseSize(v, out.width, out.height)) return a + " needs " + what + "; " + shown(v) + " is not one";
         } else if (a == "--lang") {
-            if (!value(v)) return "--lang needs a list, e.g. de-DE,en-US";
+            const char* what = "a list, e.g. de-DE,en-US";
+            if (!(problem = value(what)).empty()) return problem;
             out.languages.clear();
             std::stringstream ss(v);
             for (std::string l; std::getline(ss, l, ',');)
                 if (!l.empty()) out.languages.push_back(l);
-            if (out.languages.empty()) return "--lang needs a list, e.g. de-DE,en-US";
+            if (out.languages.empty()) return a + " needs " + what + "; " + shown(v) + " names no language";
         } else if (a == "--date") {
+            const char* what = "a day of the calendar as YYYY-MM-DD or YYYY-MM-DDTHH:MM";
+            if (!(problem = value(what)).empty()) return problem;
             platform::LocalDateTime d;
-            if (!value(v) || !parseDate(v, d)) return "--date needs YYYY-MM-DD or YYYY-MM-DDTHH:MM";
+            if (!text::parseDateTime(v, d)) return a + " needs " + what + "; " + shown(v) + " is not one";
             out.date = d;
-        } else if (a == "--script") {
-            if (!value(v)) return "--script needs a file";
-            out.script = v;
-        } else if (a == "--screenshot") {
-            if (!value(v)) return "--screenshot needs a file";
-            out.screenshot = v;
+        } else if (a == "--script" || a == "--screenshot") {
+            if (!(problem = value("a file")).empty()) return problem;
+            if (v.empty()) return a + " needs a file, not an empty name";
+            (a == "--script" ? out.script : out.screenshot) = v;
         } else {
-            return "unknown argument " + a;
+            return "unknown argument " + shown(a);
         }
     }
     return {};

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "shell/Launch.h"
 #include "shell/Settings.h"
+#include "text/Excerpt.h"
 
 #ifndef BLURT_FONT_BOLD
 #define BLURT_FONT_BOLD ""
@@ -78,21 +80,26 @@ int play(app::AppOptions opt) {
 
         bool open = true;
         if (!opt.script.empty()) {
+            errno = 0;
             std::ifstream in(opt.script);
             if (!in) {
-                std::fprintf(stderr, "blurt: cannot read %s\n", opt.script.c_str());
+                int e = errno;
+                std::fprintf(stderr, "blurt: cannot read the script \"%s\": %s\n", text::excerpt(opt.script).c_str(),
+                             e ? std::strerror(e) : "it does not open");
                 code = 1;
             } else {
                 app::AppScript script(loop, launch);
-                if (!script.run(in, std::cerr)) code = 1;
+                if (!script.run(in, std::cerr, opt.script)) code = 1;
                 open = !loop.quitting();
             }
         }
         if (open && !opt.screenshot.empty()) {
             // Without a script, the first screen is given a moment to come up.
             loop.run(launch.stage().now() + (opt.script.empty() ? 500 : 0));
-            if (!loop.saveScreenshot(opt.screenshot)) {
-                std::fprintf(stderr, "blurt: could not write %s: %s\n", opt.screenshot.c_str(), SDL_GetError());
+            std::string failed = loop.saveScreenshot(opt.screenshot);
+            if (!failed.empty()) {
+                std::fprintf(stderr, "blurt: could not write the screenshot \"%s\": %s\n",
+                             text::excerpt(opt.screenshot).c_str(), failed.c_str());
                 code = 1;
             }
         }
@@ -109,7 +116,9 @@ int main(int argc, char** argv) {
     app::AppOptions opt;
     std::string problem = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), opt);
     if (!problem.empty()) {
-        std::fprintf(stderr, "blurt: %s\n%s", problem.c_str(), app::kUsage);
+        std::fprintf(stderr, "blurt: %s\n", problem.c_str());
+        // A bad value is told in its one line; an unknown argument also shows what there is.
+        if (problem.rfind("unknown argument", 0) == 0) std::fputs(app::kUsage, stderr);
         return 2;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -1,5 +1,6 @@
 #include "script/ScriptRunner.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <istream>
@@ -15,6 +16,10 @@
 #include "game/RoundScreen.h"
 #include "game/RulesScreen.h"
 #include "stage/TextField.h"
+#include "text/Excerpt.h"
+#include "text/LineReader.h"
+#include "text/Numbers.h"
+#include "text/ScriptLimits.h"
 
 namespace script {
 
@@ -41,6 +46,8 @@ std::string jsonString(const std::string& s) {
 }
 
 namespace {
+
+constexpr int kMaxScreenSide = 8192;
 
 std::string num(double v) {
     if (std::isnan(v)) return "null";
@@ -78,14 +85,8 @@ std::string restAfter(const std::string& line, int n) {
     return out;
 }
 
-bool parseDouble(const std::string& s, double& v) {
-    try {
-        size_t used = 0;
-        v = std::stod(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
+bool coordinate(const std::string& s, double& v) {
+    return text::parseNumber(s, -text::kMaxScriptCoordinate, text::kMaxScriptCoordinate, v);
 }
 
 void collectControls(const stage::DisplayObject& o, std::ostringstream& s, bool& first) {
@@ -113,9 +114,13 @@ void ScriptRunner::error(int lineNumber, const std::string& what) {
     out_ << "{\"error\":" << jsonString("line " + std::to_string(lineNumber) + ": " + what) << "}\n";
 }
 
-void ScriptRunner::run(std::istream& in) {
-    int n = 0;
-    for (std::string line; std::getline(in, line);) runLine(line, ++n);
+bool ScriptRunner::run(std::istream& in) {
+    text::LineReader lines(in);
+    for (std::string line; lines.next(line);) runLine(line, lines.lineNumber());
+    if (lines.failure().empty()) return true;
+    out_ << "{\"error\":" << jsonString(lines.failure()) << "}\n";
+    failure_ = lines.failure();
+    return false;
 }
 
 stage::Rect ScriptRunner::visibleArea() const {
@@ -183,24 +188,23 @@ void ScriptRunner::runLine(const std::string& raw, int n) {
         for (size_t i = 1; i < w.size(); ++i) {
             size_t eq = w[i].find('=');
             std::string key = w[i].substr(0, eq), val = eq == std::string::npos ? "" : w[i].substr(eq + 1);
-            if (key == "width") device_.width = std::atoi(val.c_str());
-            else if (key == "height") device_.height = std::atoi(val.c_str());
-            else if (key == "langs") {
+            if (key == "width" || key == "height") {
+                int& side = key == "width" ? device_.width : device_.height;
+                if (!text::parseInt(val, 1, kMaxScreenSide, side)) error(n, "bad " + key + " " + text::excerpt(val));
+            } else if (key == "langs") {
                 device_.languages.clear();
                 std::stringstream ss(val);
                 for (std::string l; std::getline(ss, l, ',');)
                     if (!l.empty()) device_.languages.push_back(l);
             } else if (key == "date") {
                 platform::LocalDateTime d{};
-                int month = 1;
-                if (std::sscanf(val.c_str(), "%d-%d-%dT%d:%d", &d.year, &month, &d.day, &d.hour, &d.minute) < 3) {
-                    error(n, "bad date " + val);
+                if (!text::parseDateTime(val, d)) {
+                    error(n, "bad date " + text::excerpt(val));
                     continue;
                 }
-                d.month = month - 1;
                 device_.date = d;
             } else if (key == "review") device_.review = (val == "yes");
-            else error(n, "unknown device setting " + key);
+            else error(n, "unknown device setting " + text::excerpt(key));
         }
     } else if (cmd == "start") {
         if (launch_) return error(n, "already started");
@@ -216,7 +220,7 @@ void ScriptRunner::runLine(const std::string& raw, int n) {
     } else if (cmd == "tap") {
         if (!needLaunch()) return;
         double x, y;
-        if (w.size() == 3 && parseDouble(w[1], x) && parseDouble(w[2], y)) {
+        if (w.size() == 3 && coordinate(w[1], x) && coordinate(w[2], y)) {
             launch_->stage().pointerDown({x, y});
             launch_->stage().pointerUp({x, y});
         } else if (w.size() == 2) {
@@ -228,33 +232,36 @@ void ScriptRunner::runLine(const std::string& raw, int n) {
     } else if (cmd == "press" || cmd == "move" || cmd == "release") {
         if (!needLaunch()) return;
         double x, y;
-        if (w.size() != 3 || !parseDouble(w[1], x) || !parseDouble(w[2], y)) return error(n, cmd + " <x> <y>");
+        if (w.size() != 3 || !coordinate(w[1], x) || !coordinate(w[2], y)) return error(n, cmd + " <x> <y>");
         if (cmd == "press") launch_->stage().pointerDown({x, y});
         else if (cmd == "move") launch_->stage().pointerMove({x, y});
         else launch_->stage().pointerUp({x, y});
     } else if (cmd == "swipe") {
         if (!needLaunch()) return;
         double d;
-        if (w.size() != 2 || !parseDouble(w[1], d)) return error(n, "swipe <-1|1>");
+        // Any whole direction is passed on as it is (a test may try 0 or 2); it has to be an int.
+        if (w.size() != 2 || !text::parseNumber(w[1], INT_MIN, INT_MAX, d)) return error(n, "swipe <-1|1>");
         stage::DisplayObject* area = launch_->stage().firstListening(stage::PointerAction::Swipe);
         if (!area) return error(n, "no swipe area on this screen");
         stage::Rect b = area->stageBounds();
         launch_->stage().swipe({b.x + b.w / 2, b.y + b.h / 2}, static_cast<int>(d));
     } else if (cmd == "wait") {
         double ms;
-        if (w.size() != 2 || !parseDouble(w[1], ms) || ms < 0) return error(n, "wait <ms>");
+        if (w.size() != 2 || !text::parseNumber(w[1], 0, text::kMaxScriptWaitMs, ms)) return error(n, "wait <ms>");
         wait(ms);
     } else if (cmd == "random") {
         if (w.size() < 2) return error(n, "random <v> [<v> ...]");
-        for (size_t i = 1; i < w.size(); ++i) {
-            double v;
-            if (!parseDouble(w[i], v)) return error(n, "bad random value " + w[i]);
-            device_.randoms.push_back(v);
-        }
+        // What the device's random() gives: the game scales it to an index of its pool. A bad
+        // value refuses the whole line.
+        std::vector<double> values(w.size() - 1);
+        for (size_t i = 1; i < w.size(); ++i)
+            if (!text::parseNumber(w[i], 0, std::nextafter(1.0, 0.0), values[i - 1]))
+                return error(n, "bad random value " + text::excerpt(w[i]) + " (0 <= v < 1)");
+        device_.randoms.insert(device_.randoms.end(), values.begin(), values.end());
     } else if (cmd == "dump") {
         out_ << dumpJson() << "\n";
     } else {
-        error(n, "unknown command " + cmd);
+        error(n, "unknown command " + text::excerpt(cmd));
     }
 }
 

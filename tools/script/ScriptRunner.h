@@ -17,7 +17,10 @@ public:
     ~ScriptRunner();
 
     void runLine(const std::string& line, int lineNumber);
-    void run(std::istream& in);
+    // Runs every line; false when the script could not be read to its end (a line too long
+    // to hold, a read error), which failure() then tells and the output shows as an error.
+    bool run(std::istream& in);
+    const std::string& failure() const { return failure_; }
 
     platform::FakePlatform& device() { return device_; }
     shell::Launch* launch() { return launch_.get(); }
@@ -36,6 +39,7 @@ private:
     size_t logSeen_ = 0, soundsSeen_ = 0, openedSeen_ = 0;
     int reviewsSeen_ = 0;
     long long lastFrame_ = -1;  // grid index of the last frame tick run
+    std::string failure_;
 };
 
 std::string jsonString(const std::string& s);

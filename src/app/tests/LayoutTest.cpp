@@ -57,18 +57,66 @@ TEST(DesktopOptions, CommandLine) {
     EXPECT_EQ(app::parseOptions({"--date", "2024-02-24"}, d), "");
     EXPECT_EQ(d.date->day, 24);
 
+    // Values at the edges that stay accepted: the bounds of a side, a leap day, the last minute.
+    for (auto good : std::vector<std::vector<std::string>>{{"--size", "16x16"},
+                                                           {"--size", "8192X8192"},
+                                                           {"--date", "2024-02-29"},
+                                                           {"--date", "2000-02-29T23:59"},
+                                                           {"--date", "2023-12-31T00:00"},
+                                                           {"--lang", "-"},
+                                                           {"--script", "-x.txt"}}) {
+        app::AppOptions x;
+        EXPECT_EQ(app::parseOptions(good, x), "") << good[0] << " " << good[1];
+    }
+
+    // Each bad value is refused with one line that names the option.
     for (auto bad : std::vector<std::vector<std::string>>{{"--size"},
                                                           {"--size", "1080"},
                                                           {"--size", "0x100"},
                                                           {"--size", "100x100x3"},
+                                                          {"--size", "4294967312x4294967312"},
+                                                          {"--size", "1080x-2340"},
+                                                          {"--size", "+1080x2340"},
+                                                          {"--size", "1080x2340 "},
+                                                          {"--size", "15x100"},
+                                                          {"--size", "8193x100"},
+                                                          {"--size", "16384x16384"},
                                                           {"--lang", ","},
+                                                          {"--lang", "--quit"},
                                                           {"--date", "2024-13-01"},
                                                           {"--date", "23.02.2024"},
                                                           {"--date", "2024-02-23T25:00"},
+                                                          {"--date", "4294969320-02-23"},
+                                                          {"--date", "2024-02-30"},
+                                                          {"--date", "2023-02-29"},
+                                                          {"--date", "1900-02-29"},
+                                                          {"--date", "2024-04-31"},
+                                                          {"--date", "2024-02-23junk"},
+                                                          {"--date", "2024-02-23 10:00"},
+                                                          {"--date", "2024-02-23T10"},
+                                                          {"--date", "2024-02-23T10:00:00"},
+                                                          {"--date", "2024-2-23"},
+                                                          {"--date", "2024-02-23T10:60"},
+                                                          {"--date", "--quit"},
+                                                          {"--size", "--quit"},
+                                                          {"--script", "--quit"},
+                                                          {"--screenshot", "--quit"},
+                                                          {"--screenshot", ""},
+                                                          {"--script", ""},
                                                           {"--fullscreen"}}) {
         app::AppOptions x;
-        EXPECT_NE(app::parseOptions(bad, x), "") << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
+        std::string why = app::parseOptions(bad, x);
+        std::string shown = bad[0] + " " + (bad.size() > 1 ? bad[1] : "");
+        EXPECT_NE(why, "") << shown;
+        EXPECT_EQ(why.find('\n'), std::string::npos) << why;
+        EXPECT_NE(why.find(bad[0]), std::string::npos) << why;
     }
+    // A refused value is shown escaped and cut short, never as it came.
+    app::AppOptions x;
+    std::string why = app::parseOptions({"--date", "\x1b[2J" + std::string(300, '9')}, x);
+    EXPECT_EQ(why.find('\x1b'), std::string::npos) << why;
+    EXPECT_NE(why.find("\\x1b[2J"), std::string::npos) << why;
+    EXPECT_LT(why.size(), 200u) << why;
 }
 
 TEST(DesktopWindow, OpensAtTheLargestPhoneShapeTheDisplayHolds) {
