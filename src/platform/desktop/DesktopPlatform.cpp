@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "assets/Sounds.h"
+#include "platform/desktop/LogLine.h"
 
 namespace platform::desktop {
 
@@ -221,27 +222,6 @@ void DesktopPlatform::openUrl(const std::string& url, const std::string& target)
         return;
     }
     if (SDL_OpenURL(url.c_str()) != 0) log("could not open " + url + " (" + target + "): " + SDL_GetError());
-}
-
-std::string logLine(const std::string& text) {
-    std::string one;
-    one.reserve(text.size());
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c == '\n') {
-            one += "\\n";
-        } else if (c == '\r') {
-            continue;
-        } else if ((c < 0x20 && c != '\t') || c == 0x7f) {
-            static const char* const hex = "0123456789abcdef";
-            one += "\\x";
-            one += hex[c >> 4];
-            one += hex[c & 0xf];
-        } else {
-            one += ch;
-        }
-    }
-    return one;
 }
 
 void DesktopPlatform::log(const std::string& line) {

@@ -11,6 +11,7 @@
 
 #include "platform/Platform.h"
 #include "platform/desktop/Http.h"
+#include "platform/desktop/LogLine.h"  // what log() writes
 
 struct Mix_Chunk;
 
@@ -83,9 +84,6 @@ private:
 
 // "ll-CC" (or "ll") from an SDL locale.
 std::string formatLocale(const char* language, const char* country);
-// A log line as written: one line, with control characters (a fetched document may hold any)
-// shown as escapes instead of reaching the terminal.
-std::string logLine(const std::string& text);
 // A WAV file image of mono 16-bit samples.
 std::vector<uint8_t> wavImage(const std::vector<int16_t>& samples, int rate);
 // True for the schemes the game may open: http, https and mailto.
