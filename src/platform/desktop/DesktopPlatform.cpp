@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 
@@ -182,12 +183,13 @@ LocalDateTime DesktopPlatform::localDateTime() {
 
 std::vector<std::string> DesktopPlatform::preferredLanguages() {
     if (!options_.languages.empty()) return options_.languages;
-    std::vector<std::string> out;
+    std::vector<std::string> system;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        for (SDL_Locale* l = locales; l->language; ++l) out.push_back(formatLocale(l->language, l->country));
+        for (SDL_Locale* l = locales; l->language; ++l) system.push_back(formatLocale(l->language, l->country));
         SDL_free(locales);
     }
-    return out;
+    if (options_.environment) return desktopLanguages(options_.environment, system);
+    return desktopLanguages([](const char* name) -> const char* { return std::getenv(name); }, system);
 }
 
 void DesktopPlatform::httpGet(const std::string& url, std::function<void(const HttpAnswer&)> done) {

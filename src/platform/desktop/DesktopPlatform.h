@@ -11,6 +11,7 @@
 
 #include "platform/Platform.h"
 #include "platform/desktop/Http.h"
+#include "platform/desktop/Locales.h"
 #include "platform/desktop/LogLine.h"  // what log() writes
 
 struct Mix_Chunk;
@@ -21,6 +22,8 @@ struct DesktopOptions {
     int width = 540;   // the window's size in pixels: what the game takes for the screen
     int height = 960;
     std::vector<std::string> languages;    // empty: the system's preferred languages
+    // Where the locale variables are read (unset: the process's environment).
+    Environment environment;
     std::optional<LocalDateTime> date;     // unset: the local clock
     HttpOptions http;
     // Called from any thread after an answer has been posted, to wake the loop.
