@@ -25,7 +25,7 @@ std::vector<std::string> wrapWords(const std::string& utf8, double width,
 // memory takes microseconds, so a size that comes back costs little.
 class FontCache {
 public:
-    // Open sizes kept per face: more than one screen's texts use.
+    // Open sizes kept per face: more than one screen uses at one window size.
     static constexpr size_t kSizesPerFace = 16;
 
     FontCache(std::string regularPath, std::string boldPath);
