@@ -47,7 +47,8 @@ TEST_F(DesktopFontCache, ManySizesKeepFewFontsOpenAndMeasureAlike) {
 
 TEST_F(DesktopFontCache, AFontOutlivesTheOtherSizesItsCallerMeasuresAt) {
     TTF_Font* held = fonts.get(40, false);
-    for (int pixels = 41; pixels < 40 + static_cast<int>(app::FontCache::kSizesPerFace); ++pixels) fonts.get(pixels, false);
+    const int others = static_cast<int>(app::FontCache::kSizesPerFace) - 1;
+    for (int pixels = 41; pixels <= 40 + others; ++pixels) fonts.get(pixels, false);
     for (int pixels = 100; pixels < 140; ++pixels) fonts.get(pixels, true);  // the other face counts apart
     // Still open (the sanitizer build would catch a closed one) and still the one the cache hands out.
     EXPECT_GT(TTF_FontLineSkip(held), 0);
@@ -83,7 +84,8 @@ TEST_F(DesktopFontCache, TheRendererDrawsThroughAResizeStorm) {
             SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
             SDL_RenderClear(r);
             painter.beginFrame();
-            painter.drawText("Назовите 3 вещи, которые бывают круглыми", {0, 0, 380, 380}, style, scale, false, 1);
+            painter.drawText("Назовите 3 вещи, которые бывают круглыми", {0, 0, 380, 380}, style, scale,
+                             false, 1);
             painter.endFrame();
             ASSERT_LE(fonts.openFonts(), 2 * app::FontCache::kSizesPerFace);
         }
