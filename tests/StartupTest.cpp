@@ -18,8 +18,28 @@ TEST(LanguageDetection, OnlyTheFirstEntryCountsAndIsComparedExactly) {
         {{"d"}, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(shell::detectLanguage(c.langs).lang, c.lang) << ::testing::PrintToString(c.langs);
-    EXPECT_EQ(shell::detectLanguage({"pt-BR"}).langStr, "pt");
-    EXPECT_EQ(shell::detectLanguage({}).langStr, "");
+}
+
+TEST(LanguageDetection, LangStrHoldsTwoWholeCharacters) {
+    struct Case {
+        std::vector<std::string> langs;
+        std::string langStr;
+        int lang;
+    };
+    const Case cases[] = {
+        {{"pt-BR"}, "pt", 5}, {{}, "", 0},        {{"d"}, "d", 0},   {{"中文-CN"}, "中文", 0},
+        {{"ру-RU"}, "ру", 0}, {{"😀x-y"}, "😀x", 0}, {{"é"}, "é", 0},
+    };
+    for (const Case& c : cases) {
+        shell::DetectedLanguage d = shell::detectLanguage(c.langs);
+        EXPECT_EQ(d.langStr, c.langStr) << ::testing::PrintToString(c.langs);
+        EXPECT_EQ(d.lang, c.lang) << ::testing::PrintToString(c.langs);
+    }
+    // The dump carries it as it is.
+    testing_support::Script s;
+    std::string dump = s.run("device langs=中文-CN,de-DE\nstart\ndump");
+    EXPECT_NE(dump.find("\"langStr\":\"中文\""), std::string::npos) << dump.substr(0, 400);
+    EXPECT_EQ(s.game().lang, 0);
 }
 
 TEST(DateWindow, OnlyTheTwentyThirdAndFourthOfFebruary2024) {

@@ -3,28 +3,55 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace app {
 
 int fontPixels(double size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
-FontCache::FontCache(std::string regularPath, std::string boldPath)
-    : regular_(std::move(regularPath)), bold_(std::move(boldPath)) {}
+FontCache::FontCache(std::string regularPath, std::string boldPath) {
+    regular_.path = std::move(regularPath);
+    bold_.path = std::move(boldPath);
+}
 
 FontCache::~FontCache() {
-    for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+    for (Face* face : {&regular_, &bold_})
+        for (auto& [pixels, f] : face->fonts) TTF_CloseFont(f);
+}
+
+const std::vector<char>& FontCache::file(Face& face) {
+    if (!face.read) {
+        face.read = true;
+        size_t size = 0;
+        // SDL_LoadFile leaves the reason of a failure in SDL_GetError(), where callers look for it.
+        if (void* data = SDL_LoadFile(face.path.c_str(), &size)) {
+            face.file.assign(static_cast<char*>(data), static_cast<char*>(data) + size);
+            SDL_free(data);
+        }
+    }
+    return face.file;
 }
 
 TTF_Font* FontCache::get(int pixels, bool bold) {
-    auto key = std::make_pair(pixels, bold);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont((bold ? bold_ : regular_).c_str(), pixels);
-    if (!f && bold) f = TTF_OpenFont(regular_.c_str(), pixels);
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts_[key] = f;
+    Face& face = bold ? bold_ : regular_;
+    for (auto it = face.fonts.begin(); it != face.fonts.end(); ++it) {
+        if (it->first != pixels) continue;
+        face.fonts.splice(face.fonts.begin(), face.fonts, it);
+        return it->second;
+    }
+    const std::vector<char>* data = &file(face);
+    if (data->empty() && bold) data = &file(regular_);
+    if (data->empty() || data->size() > static_cast<size_t>(INT_MAX)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
+    if (!f) return nullptr;
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    face.fonts.emplace_front(pixels, f);
+    if (face.fonts.size() > kSizesPerFace) {
+        TTF_CloseFont(face.fonts.back().second);
+        face.fonts.pop_back();
+    }
     return f;
 }
 

@@ -2,9 +2,24 @@
 
 namespace shell {
 
+namespace {
+
+// The first `count` characters of UTF-8 text, whole: a character runs from one byte that is not
+// a continuation byte (10xxxxxx) to the next.
+std::string firstCharacters(const std::string& utf8, int count) {
+    size_t end = 0;
+    for (int seen = 0; end < utf8.size(); ++end) {
+        bool starts = (static_cast<unsigned char>(utf8[end]) & 0xc0) != 0x80;
+        if (starts && seen++ == count) break;
+    }
+    return utf8.substr(0, end);
+}
+
+}  // namespace
+
 DetectedLanguage detectLanguage(const std::vector<std::string>& preferred) {
     DetectedLanguage d;
-    if (!preferred.empty()) d.langStr = preferred.front().substr(0, 2);
+    if (!preferred.empty()) d.langStr = firstCharacters(preferred.front(), 2);
     const std::string& s = d.langStr;
     if (s == "en" || s == "xu") d.lang = 0;
     else if (s == "ru" || s == "uk") d.lang = 1;

@@ -10,7 +10,7 @@ namespace shell {
 
 struct DetectedLanguage {
     int32_t lang = 0;
-    std::string langStr;  // the first two characters of the first preferred language
+    std::string langStr;  // the first two characters (whole UTF-8 ones) of the first preferred language
 };
 
 // Only the first preferred language counts, compared exactly and case-sensitively.

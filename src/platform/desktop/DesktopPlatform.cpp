@@ -8,10 +8,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 
 #include "assets/Sounds.h"
+#include "platform/desktop/LogLine.h"
 
 namespace platform::desktop {
 
@@ -181,12 +183,13 @@ LocalDateTime DesktopPlatform::localDateTime() {
 
 std::vector<std::string> DesktopPlatform::preferredLanguages() {
     if (!options_.languages.empty()) return options_.languages;
-    std::vector<std::string> out;
+    std::vector<std::string> system;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        for (SDL_Locale* l = locales; l->language; ++l) out.push_back(formatLocale(l->language, l->country));
+        for (SDL_Locale* l = locales; l->language; ++l) system.push_back(formatLocale(l->language, l->country));
         SDL_free(locales);
     }
-    return out;
+    if (options_.environment) return desktopLanguages(options_.environment, system);
+    return desktopLanguages([](const char* name) -> const char* { return std::getenv(name); }, system);
 }
 
 void DesktopPlatform::httpGet(const std::string& url, std::function<void(const HttpAnswer&)> done) {
@@ -225,27 +228,6 @@ void DesktopPlatform::openUrl(const std::string& url, const std::string& target)
         return;
     }
     if (SDL_OpenURL(url.c_str()) != 0) log("could not open " + url + " (" + target + "): " + SDL_GetError());
-}
-
-std::string logLine(const std::string& text) {
-    std::string one;
-    one.reserve(text.size());
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c == '\n') {
-            one += "\\n";
-        } else if (c == '\r') {
-            continue;
-        } else if ((c < 0x20 && c != '\t') || c == 0x7f) {
-            static const char* const hex = "0123456789abcdef";
-            one += "\\x";
-            one += hex[c >> 4];
-            one += hex[c & 0xf];
-        } else {
-            one += ch;
-        }
-    }
-    return one;
 }
 
 void DesktopPlatform::log(const std::string& line) {

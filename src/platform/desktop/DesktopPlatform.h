@@ -11,6 +11,8 @@
 
 #include "platform/Platform.h"
 #include "platform/desktop/Http.h"
+#include "platform/desktop/Locales.h"
+#include "platform/desktop/LogLine.h"  // what log() writes
 
 struct Mix_Chunk;
 
@@ -20,6 +22,8 @@ struct DesktopOptions {
     int width = 540;   // the window's size in pixels: what the game takes for the screen
     int height = 960;
     std::vector<std::string> languages;    // empty: the system's preferred languages
+    // Where the locale variables are read (unset: the process's environment).
+    Environment environment;
     std::optional<LocalDateTime> date;     // unset: the local clock
     HttpOptions http;
     // Called from any thread after an answer has been posted, to wake the loop.
@@ -83,9 +87,6 @@ private:
 
 // "ll-CC" (or "ll") from an SDL locale.
 std::string formatLocale(const char* language, const char* country);
-// A log line as written: one line, with control characters (a fetched document may hold any)
-// shown as escapes instead of reaching the terminal.
-std::string logLine(const std::string& text);
 // A WAV file image of mono 16-bit samples.
 std::vector<uint8_t> wavImage(const std::vector<int16_t>& samples, int rate);
 // True for the schemes the game may open: http, https and mailto.
