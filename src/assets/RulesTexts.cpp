@@ -157,19 +157,19 @@ const Texts kRulesBody[rules::kPages] = {
      "Los retos salen de ocho categorías: Lo básico, Paquete grande, Música, Niños, Para adultos, "
      "Diversión, Escuela y Naturaleza.\n\n"
      "Antes de cada partida, activa las que quieras. Siempre queda al menos una activada; al principio, "
-     "solo está activada «Lo básico». Tu elección se guarda de una partida a otra.\n\n"
+     "solo está activada «Lo\u00a0básico». Tu elección se guarda de una partida a otra.\n\n"
      "¿Ideas o errores? ¡Escríbenos!",
 
      "Os desafios vêm de oito categorias: O básico, Pacote grande, Música, Crianças, Para adultos, "
      "Diversão, Escola e Natureza.\n\n"
      "Antes de cada partida, ative as que preferir. Pelo menos uma fica sempre ligada; no começo, só "
-     "“O básico” está ligada. A escolha vale para as próximas partidas.\n\n"
+     "“O\u00a0básico” está ligada. A escolha vale para as próximas partidas.\n\n"
      "Sugestões? Fale com a gente!",
 
      "Le sfide arrivano da otto categorie: Le basi, Pacchetto grande, Musica, Bambini, Per adulti, "
      "Divertimento, Scuola e Natura.\n\n"
      "Prima di ogni partita attiva quelle che preferisci. Almeno una resta sempre attiva; all’inizio è "
-     "attiva solo «Le basi». La scelta vale anche per le partite successive.\n\n"
+     "attiva solo «Le\u00a0basi». La scelta vale anche per le partite successive.\n\n"
      "Idee o errori? Scrivici!"},
 
     // Thanks and a rating.
