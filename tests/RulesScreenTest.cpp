@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/RulesClip.h"
 #include "game/RulesScreen.h"
 #include "stage/Stage.h"
+#include "stage/TextField.h"
 #include "support/Script.h"
 
 namespace {
@@ -178,6 +182,58 @@ TEST_F(RulesScreenFixture, PagesPlaceTheButtonsAndShowTheChosenLanguage) {
         EXPECT_NE(run("tap butExit"), "");
         EXPECT_NE(run("tap butFeedback"), "");
     }
+}
+
+// The text of language `lang` in a variant clip (one text field per language).
+std::string variantText(stage::DisplayObject* clip, int lang) {
+    if (!clip) return "(no such clip)";
+    auto* field = dynamic_cast<stage::TextField*>(clip->child("v" + std::to_string(lang + 1)));
+    return field ? field->text() : "(no such variant)";
+}
+
+// A name as it reads: a no-break space, which keeps a quoted name on one line, is a space.
+std::string asRead(std::string s) {
+    for (size_t at; (at = s.find("\u00a0")) != std::string::npos;) s.replace(at, 2, " ");
+    return s;
+}
+
+// The rules send the players to buttons and a category by the names on them, so each name they
+// quote must read exactly as its label, down to the apostrophe and the French spaces.
+TEST_F(RulesScreenFixture, NamesQuotedOnThePagesReadAsTheLabelsTheyName) {
+    launch();
+    // Each language's quotation marks; French sets a no-break space inside its guillemets.
+    const std::pair<std::string, std::string> quotes[7] = {
+        {"“", "”"}, {"«", "»"}, {"„", "“"}, {"«\u00a0", "\u00a0»"}, {"«", "»"}, {"“", "”"}, {"«", "»"}};
+    struct Label {
+        game::GameClip::Frame screen;
+        const char *control, *text;
+    };
+    const Label draw{game::GameClip::kRound, "butOpenVopros", "label"};
+    const Label start{game::GameClip::kRound, "butStartTimer", "label"};
+    const Label yes{game::GameClip::kRound, "butYes", "label"};
+    const Label no{game::GameClip::kRound, "butNo", "label"};
+    const Label basics{game::GameClip::kCategory, "cat1", "nam"};
+    // What each page quotes, in reading order.
+    const std::vector<Label> named[4] = {{draw, start, yes, no}, {yes, no}, {basics}, {}};
+    for (int p = 1; p <= 4; ++p)
+        for (int lang = 0; lang < 7; ++lang) {
+            SCOPED_TRACE("page " + std::to_string(p) + ", language " + std::to_string(lang));
+            const std::string body = variantText(rules().frameLayer(p).child("txt2"), lang);
+            const auto& [open, close] = quotes[lang];
+            std::vector<std::string> quoted;
+            for (size_t at = body.find(open); at != std::string::npos; at = body.find(open, at)) {
+                size_t from = at + open.size(), to = body.find(close, from);
+                ASSERT_NE(to, std::string::npos) << "an open quote in: " << body;
+                quoted.push_back(asRead(body.substr(from, to - from)));
+                at = to + close.size();
+            }
+            std::vector<std::string> labels;
+            for (const Label& l : named[p - 1]) {
+                stage::DisplayObject* control = game().frameLayer(l.screen).findDeep(l.control);
+                labels.push_back(asRead(variantText(control ? control->child(l.text) : nullptr, lang)));
+            }
+            EXPECT_EQ(quoted, labels);
+        }
 }
 
 }  // namespace

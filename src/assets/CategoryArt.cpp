@@ -26,12 +26,12 @@ const Texts kCategoryOn = {"On", "Включена", "An", "Activée", "Activada
 
 namespace {
 
-const Texts kTitle = {"Pick your categories", "Выберите категории", "Wähle die Kategorien",
+const Texts kTitle = {"Pick your categories", "Выбери категории", "Wähle die Kategorien",
                       "Choisis les catégories", "Elige las categorías", "Escolha as categorias",
                       "Scegli le categorie"};
 const Texts kHint = {
     "Tap a category to switch it on or off. Drag the list to see them all.",
-    "Нажмите на категорию, чтобы включить или выключить её. Потяните список, чтобы увидеть все.",
+    "Нажми на категорию, чтобы включить или выключить её. Прокрути список, чтобы увидеть все.",
     "Tippe auf eine Kategorie, um sie an- oder auszuschalten. Zieh die Liste, um alle zu sehen.",
     "Touche une catégorie pour l’activer ou la désactiver. Fais glisser la liste pour tout voir.",
     "Toca una categoría para activarla o desactivarla. Desliza la lista para verlas todas.",

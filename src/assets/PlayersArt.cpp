@@ -18,7 +18,7 @@ const Texts kAdd = {"Add player",  "Добавить игрока",  "Spieler hi
                     "Añadir jugador", "Adicionar jogador", "Aggiungi giocatore"};
 const Texts kRemove = {"Remove player", "Убрать игрока",  "Spieler entfernen", "Retirer un joueur",
                        "Quitar jugador", "Remover jogador", "Togli giocatore"};
-const Texts kRounds = {"How many rounds?", "Сколько раундов?", "Wie viele Runden?", "Combien de manches\u00a0?",
+const Texts kRounds = {"How many rounds?", "Сколько раундов?", "Wie viele Runden?", "Combien de tours\u00a0?",
                        "¿Cuántas rondas?", "Quantas rodadas?",  "Quanti round?"};
 const Texts kStart = {"Start!", "Поехали!", "Los geht’s!", "C’est parti\u00a0!", "¡A jugar!", "Começar!", "Iniziamo!"};
 const Texts kBack = {"Back", "Назад", "Zurück", "Retour", "Atrás", "Voltar", "Indietro"};

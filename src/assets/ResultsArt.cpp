@@ -12,7 +12,7 @@ const Texts kResultsRoundWord = {"Round ", "Раунд ", "Runde ", "Round ", "R
 namespace {
 
 const Texts kTitle = {"Scores", "Счёт", "Punktestand", "Scores", "Puntuación", "Placar", "Punteggi"};
-const Texts kNext = {"Next round",      "Следующий раунд", "Nächste Runde", "Manche suivante",
+const Texts kNext = {"Next round",      "Следующий раунд", "Nächste Runde", "Tour suivant",
                      "Siguiente ronda", "Próxima rodada",  "Prossimo round"};
 const Texts kExit = {"End game",          "Закончить игру",   "Spiel beenden", "Terminer la partie",
                      "Terminar partida", "Encerrar partida", "Fine partita"};

@@ -15,11 +15,11 @@ constexpr double kCardRadius = 56;
 
 const Texts kDraw = {"Draw a card", "Тянуть карту", "Karte ziehen", "Tirer une carte",
                      "Sacar carta", "Tirar carta",  "Pesca una carta"};
-const Texts kStart = {"Start!", "Поехали!", "Los geht's!", "C'est parti !", "¡Adelante!", "Valendo!", "Via!"};
+const Texts kStart = {"Start!", "Поехали!", "Los geht’s!", "C’est parti\u00a0!", "¡Adelante!", "Valendo!", "Via!"};
 const Texts kYes = {"Yes", "Да", "Ja", "Oui", "Sí", "Sim", "Sì"};
 const Texts kNo = {"No", "Нет", "Nein", "Non", "No", "Não", "No"};
-const Texts kClick = {"Who's next? Draw a card!",        "Кто следующий? Тяни карту!",
-                      "Wer ist dran? Zieh eine Karte!",  "À qui le tour ? Tire une carte !",
+const Texts kClick = {"Who’s next? Draw a\u00a0card!",   "Кто следующий? Тяни карту!",
+                      "Wer ist dran? Zieh eine Karte!",  "À qui le tour\u00a0? Tire une carte\u00a0!",
                       "¿A quién le toca? ¡Saca una carta!", "De quem é a vez? Tire uma carta!",
                       "A chi tocca? Pesca una carta!"};
 

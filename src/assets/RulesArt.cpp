@@ -32,8 +32,9 @@ constexpr PageLayout kLayouts[rules::kPages] = {
     {{50, 360, 980, 1160}, {100, 600, 880, 880}},
 };
 
-// Body text as large as each page's sheet allows; fitting may shrink it to 40 at the least.
-constexpr double kBodySize[rules::kPages] = {54, 54, 48, 56};
+// The three pages of rules share one body size; the short, centred thanks is set a little larger.
+// Fitting may shrink a text to 40 at the least.
+constexpr double kBodySize[rules::kPages] = {54, 54, 54, 56};
 
 stage::TextStyle bodyStyle(double size, bool centred) {
     stage::TextStyle s = textStyle(size, palette::kInk, false, centred ? stage::Align::Center : stage::Align::Left);
