@@ -63,9 +63,20 @@ TEST(TallLayout, OnlyAboveTwiceAsHighAsWide) {
     EXPECT_FALSE(shell::isTallScreen(0, 100));
 }
 
+std::string utf16(const std::string& ascii, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) {
+        if (bigEndian) out += '\0';
+        out += c;
+        if (!bigEndian) out += '\0';
+    }
+    return out;
+}
+
 TEST(FlagDocument, BodiesToTestMode) {
+    using namespace std::string_literals;
     struct Case {
-        const char* body;
+        std::string body;
         bool wellFormed;
         int32_t value;
     };
@@ -98,12 +109,53 @@ TEST(FlagDocument, BodiesToTestMode) {
         {"<a>1", false, 0},
         {"<a>1</b>", false, 0},
         {"<html><body><h1>404 Not Found</h1><hr></body></html>", false, 0},
+        {"<a><![CDATA[1]]></a>", true, 1},
+        {"<a>&#49;</a>", true, 1},
+        {"<a>&#x31;<!-- one --></a>", true, 1},
+        {"<a>&lt;1</a>", true, 0},
+        {"<!-- nothing but a comment -->", true, 0},
+        {"\xEF\xBB\xBF<a>1</a>", true, 1},
+        {utf16("<a>1</a>", false), true, 1},
+        {utf16("<a>1</a>", true), true, 1},
+        {utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>1</a>", false), true, 1},
+        {utf16("1", false), true, 1},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>1</a><!-- \xFF -->", true, 1},
+        // Lenient parsers take these; a conformant one refuses them all.
+        {"<a>&foo;</a>", false, 0},
+        {"<a>1 & 2</a>", false, 0},
+        {"<a>]]></a>", false, 0},
+        {"<a>&#0;</a>", false, 0},
+        {"<a>1\x07</a>", false, 0},
+        {"1\x07", false, 0},
+        {"1\0\0"s, false, 0},
+        {"1\0\0junk"s, false, 0},
+        {"<a>1</a>\0<b/>"s, false, 0},
+        {"<a x=\"1\" x=\"2\">1</a>", false, 0},
+        {"<a>1</a><!DOCTYPE a>", false, 0},
+        {"<?xml version=\"1.0\"?><?xml version=\"1.0\"?><a>1</a>", false, 0},
+        {"<a>1</a><?xml version=\"1.0\"?>", false, 0},
+        {"<a>1\xFF</a>", false, 0},
+        {"1\xC3", false, 0},
+        {"<!-- one -->1", false, 0},
+        {"<?xml version=\"1.0\" encoding=\"KOI8-R\"?><a>1</a>", false, 0},
+        {utf16("<a>1</a>", false).substr(0, 15), false, 0},
+        // The flag needs no document type; refusing one rules out entity bombs and other
+        // work that a declaration can make the parser do.
+        {"<!DOCTYPE a><a>1</a>", false, 0},
+        {"<!DOCTYPE a [<!ENTITY e \"1\">]><a>&e;</a>", false, 0},
+        {"<!DOCTYPE a SYSTEM \"file:///etc/passwd\"><a>&e;1</a>", false, 0},
+        {"<!DOCTYPE a [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+         "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">"
+         "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\"><!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">]>"
+         "<a>&h;</a>",
+         false, 0},
     };
     for (const Case& c : cases) {
         std::optional<std::string> root = shell::flagRootValue(c.body);
-        ASSERT_EQ(root.has_value(), c.wellFormed) << c.body;
-        if (root) {
-            EXPECT_EQ(shell::flagNumber(*root), c.value) << c.body;
+        EXPECT_EQ(root.has_value(), c.wellFormed) << ::testing::PrintToString(c.body);
+        if (root && c.wellFormed) {
+            EXPECT_EQ(shell::flagNumber(*root), c.value) << ::testing::PrintToString(c.body);
         }
     }
     EXPECT_EQ(*shell::flagRootValue("<a><b>1</b></a>"), "<a><b>1</b></a>");
@@ -139,6 +191,19 @@ TEST(Launch, HowOftenTheNamesAndDeckLoadByTheAnswers) {
         int32_t tt = -99;
         EXPECT_EQ(initLangRunsAfter(c.answers, &tt), c.runs) << c.answers;
         EXPECT_EQ(tt, c.timeTest) << c.answers;
+    }
+}
+
+TEST(Launch, AFlagBodyThatIsNotWellFormedChangesNothing) {
+    using namespace std::string_literals;
+    for (const std::string& body : {"1\0\0"s, "<a>1</a>\0<b/>"s, "<a>1 & 2</a>"s}) {
+        testing_support::Script s;
+        s.run("device date=2025-03-01T10:00\nstart\nanswer task ok x");
+        size_t logged = s.device().logLines.size();
+        ASSERT_TRUE(s.device().answer("/get4.xml", {true, body}));
+        EXPECT_EQ(s.game().timeTest, 0) << ::testing::PrintToString(body);
+        EXPECT_EQ(s.game().initLangRuns, 0) << ::testing::PrintToString(body);
+        EXPECT_EQ(s.device().logLines.size(), logged) << ::testing::PrintToString(body);
     }
 }
 
