@@ -18,33 +18,33 @@ const Texts kRulesTitle[rules::kPages] = {
 
 const Texts kRulesBody[rules::kPages] = {
     // How a turn goes.
-    {"Pass the phone around: it’s the turn of the player whose name is on the screen.\n\n"
+    {"Pass the phone around: once a card is drawn, the name at the top shows whose turn it is.\n\n"
      "1. Tap “Draw a card”. The card flips over and sets a task: name three things of a kind.\n"
      "2. Ready? Tap “Start!” and five seconds tick away, one tick a second, until a gong sounds.\n"
      "3. Before the gong, say your three answers out loud.\n"
      "4. Then the whole group judges: did you make it? Tap “Yes” or “No”.\n\n"
      "Swipe left to read on.",
 
-     "Передавай телефон по кругу: ходит тот, чьё имя на экране.\n\n"
+     "Передавай телефон по кругу: когда карта вытянута, вверху видно, чей ход.\n\n"
      "1. Нажми «Тянуть карту». Карта перевернётся и покажет задание: назвать три вещи на определённую "
      "тему.\n"
      "2. Готов? Нажми «Поехали!»\u00a0— и начнётся отсчёт пяти секунд: раз в секунду тикает таймер, а в конце "
      "звучит гонг.\n"
      "3. До гонга назови вслух три ответа.\n"
      "4. Потом вся компания решает: получилось или нет? Нажми «Да» или «Нет».\n\n"
-     "Листай влево, чтобы читать дальше.",
+     "Дальше\u00a0— листай влево.",
 
-     "Gib das Handy reihum weiter: Dran ist, wessen Name auf dem Bildschirm steht.\n\n"
+     "Gib das Handy reihum weiter: Sobald eine Karte gezogen ist, steht oben, wer dran ist.\n\n"
      "1. Tippe auf „Karte ziehen“. Die Karte dreht sich um und stellt dir eine Aufgabe: Nenne drei Dinge "
      "zu einem Thema.\n"
-     "2. Bereit? Tippe auf „Los geht’s!“\u00a0– dann laufen fünf Sekunden, jede mit einem Tick, und am Ende "
-     "schlägt der Gong.\n"
+     "2. Bereit? Tippe auf „Los geht’s!“\u00a0– dann tickt die Uhr fünf Sekunden lang, und am Ende schlägt "
+     "der Gong.\n"
      "3. Sag deine drei Antworten laut, bevor der Gong ertönt.\n"
      "4. Dann entscheiden alle gemeinsam: Geschafft? Tippe auf „Ja“ oder „Nein“.\n\n"
      "Wisch nach links, um weiterzulesen.",
 
-     "Fais passer le téléphone\u00a0: c’est à celui dont le nom s’affiche de jouer.\n\n"
-     "1. Touche «\u00a0Tirer une carte\u00a0». La carte se retourne et lance un défi\u00a0: citer trois "
+     "Fais passer le téléphone\u00a0: dès qu’une carte est tirée, le nom affiché en haut indique qui joue.\n\n"
+     "1. Touche «\u00a0Tirer une carte\u00a0». La carte se retourne et affiche une tâche\u00a0: citer trois "
      "choses d’un même genre.\n"
      "2. Prêt\u00a0? Touche «\u00a0C’est parti\u00a0!\u00a0» et cinq secondes s’égrènent, un tic par "
      "seconde, puis un gong sonne la fin.\n"
@@ -53,8 +53,8 @@ const Texts kRulesBody[rules::kPages] = {
      "«\u00a0Non\u00a0».\n\n"
      "Balaie l’écran vers la gauche pour la suite.",
 
-     "El teléfono pasa de mano en mano: juega quien tenga su nombre en la pantalla.\n\n"
-     "1. Toca «Sacar carta». La carta se da la vuelta y te pone un reto: decir tres cosas de un mismo "
+     "El teléfono pasa de mano en mano: al sacar una carta, el nombre de arriba indica a quién le toca.\n\n"
+     "1. Toca «Sacar carta». La carta se da la vuelta y te pone una tarea: decir tres cosas de un mismo "
      "tipo.\n"
      "2. ¿Listo? Toca «¡Adelante!» y empiezan a correr cinco segundos, un tic por segundo, hasta que "
      "suena un gong.\n"
@@ -62,16 +62,16 @@ const Texts kRulesBody[rules::kPages] = {
      "4. Luego decide todo el grupo: ¿lo lograste? Toca «Sí» o «No».\n\n"
      "Desliza a la izquierda para seguir leyendo.",
 
-     "O celular passa de mão em mão: joga quem estiver com o nome na tela.\n\n"
-     "1. Toque em “Tirar carta”. A carta vira e traz um desafio: dizer três coisas de um mesmo tipo.\n"
+     "O celular passa de mão em mão: ao tirar a carta, o nome no alto diz de quem é a vez.\n\n"
+     "1. Toque em “Tirar carta”. A carta vira e traz uma tarefa: dizer três coisas de um mesmo tipo.\n"
      "2. Pronto? Toque em “Valendo!” e cinco segundos começam a correr, um tique por segundo, até soar "
      "o gongo.\n"
      "3. Antes do gongo, diga em voz alta as suas três respostas.\n"
      "4. Depois, o grupo todo decide: conseguiu ou não? Toque em “Sim” ou “Não”.\n\n"
      "Deslize para a esquerda para continuar.",
 
-     "Il telefono passa di mano in mano: tocca a chi ha il suo nome sullo schermo.\n\n"
-     "1. Tocca «Pesca una carta». La carta si gira e lancia una sfida: nominare tre cose dello stesso "
+     "Il telefono passa di mano in mano: quando si pesca una carta, il nome in alto indica a chi tocca.\n\n"
+     "1. Tocca «Pesca una carta». La carta si gira e ti assegna un compito: nominare tre cose dello stesso "
      "tipo.\n"
      "2. Pronto? Tocca «Via!» e partono cinque secondi, un tic al secondo, poi un gong segna la fine.\n"
      "3. Prima del gong, di’ ad alta voce le tue tre risposte.\n"
@@ -148,25 +148,25 @@ const Texts kRulesBody[rules::kPages] = {
      "„Basis“. Deine Auswahl gilt auch für die nächsten Spiele.\n\n"
      "Ideen, Wünsche, Fehler? Schreib uns!",
 
-     "Les défis viennent de huit catégories\u00a0: Les bases, Grand paquet, Musique, Enfants, Pour adultes, "
-     "Pour rire, École et Nature.\n\n"
+     "Les tâches viennent de huit catégories\u00a0: Les bases, Grand paquet, Musique, Enfants, "
+     "Pour adultes, Pour rire, École et Nature.\n\n"
      "Avant chaque partie, active celles qui te plaisent. Au moins une reste toujours activée\u00a0; "
      "au départ, seule «\u00a0Les bases\u00a0» l’est. Ton choix vaut aussi pour les parties suivantes.\n\n"
      "Une remarque\u00a0? Écris-nous\u00a0!",
 
-     "Los retos salen de ocho categorías: Lo básico, Paquete grande, Música, Niños, Para adultos, "
+     "Las tareas salen de ocho categorías: Lo básico, Paquete grande, Música, Niños, Para adultos, "
      "Diversión, Escuela y Naturaleza.\n\n"
      "Antes de cada partida, activa las que quieras. Siempre queda al menos una activada; al principio, "
      "solo está activada «Lo\u00a0básico». Tu elección se guarda de una partida a otra.\n\n"
      "¿Ideas o errores? ¡Escríbenos!",
 
-     "Os desafios vêm de oito categorias: O básico, Pacote grande, Música, Crianças, Para adultos, "
+     "As tarefas vêm de oito categorias: O básico, Pacote grande, Música, Crianças, Para adultos, "
      "Diversão, Escola e Natureza.\n\n"
-     "Antes de cada partida, ative as que preferir. Pelo menos uma fica sempre ligada; no começo, só "
+     "Antes de cada partida, ligue as que preferir. Pelo menos uma fica sempre ligada; no começo, só "
      "“O\u00a0básico” está ligada. A escolha vale para as próximas partidas.\n\n"
      "Sugestões? Fale com a gente!",
 
-     "Le sfide arrivano da otto categorie: Le basi, Pacchetto grande, Musica, Bambini, Per adulti, "
+     "I compiti arrivano da otto categorie: Le basi, Pacchetto grande, Musica, Bambini, Per adulti, "
      "Divertimento, Scuola e Natura.\n\n"
      "Prima di ogni partita attiva quelle che preferisci. Almeno una resta sempre attiva; all’inizio è "
      "attiva solo «Le\u00a0basi». La scelta vale anche per le partite successive.\n\n"
