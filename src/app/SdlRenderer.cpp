@@ -179,9 +179,12 @@ void SdlRenderer::drawLayer(uint64_t key, stage::Rect to) {
     if (it == layers_.end() || to.w <= 0 || to.h <= 0) return;
     if (!clips_.empty() && SDL_RectEmpty(&clips_.back())) return;
     it->second.lastUsed = frame_;
-    SDL_FRect dst{static_cast<float>(to.x - origin_.x), static_cast<float>(to.y - origin_.y), static_cast<float>(to.w),
-                  static_cast<float>(to.h)};
-    SDL_RenderCopyF(r_, it->second.texture, nullptr, &dst);
+    // Its edges land on the pixels that a polygon with those edges would cover.
+    int x0 = static_cast<int>(std::lround(to.x - origin_.x)), y0 = static_cast<int>(std::lround(to.y - origin_.y));
+    int x1 = static_cast<int>(std::lround(to.x + to.w - origin_.x)), y1 = static_cast<int>(std::lround(to.y + to.h - origin_.y));
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderCopy(r_, it->second.texture, nullptr, &dst);
 }
 
 void SdlRenderer::endFrame() {
