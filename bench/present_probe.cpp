@@ -3,7 +3,8 @@
 // cleared window are plain vertical gradients), prints to stderr
 //   present-probe: first content frame N at T ms
 // where T counts from BENCH_T0 (microseconds since the epoch, as bash's EPOCHREALTIME gives them)
-// or, without it, from the probe's own loading. Later presents pass straight through.
+// or, without it, from the probe's own loading. Later presents pass straight through; with
+// PRESENT_PROBE_LOG=FILE the time of every present (ms, same origin) is written to FILE, a line each.
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -74,8 +75,13 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
         std::abort();
     }
     real(renderer);
-    if (done) return;
     double t = epochMs();
+    static FILE* log = [] {
+        const char* path = std::getenv("PRESENT_PROBE_LOG");
+        return path && *path ? std::fopen(path, "w") : nullptr;
+    }();
+    if (log) std::fprintf(log, "%.3f\n", t - startMs());
+    if (done) return;
     ++presents;
     if (hasContent(renderer)) {
         done = true;
