@@ -54,6 +54,7 @@ void animate(SDL_Renderer* renderer, int width, int height, double seconds) {
     } else {
         SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
         SDL_SetTextureBlendMode(card, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(card, SDL_ScaleModeLinear);  // the card is shown scaled
         const double frameMs = 1000.0 / 60.0;
         const Uint64 start = SDL_GetTicks64();
         for (long frame = 0;; ++frame) {

@@ -47,8 +47,12 @@ bool differs(uint32_t a, uint32_t b) {
     return false;
 }
 
-// Whether some sampled row of the picture has two different pixels.
+// Whether some sampled row of the picture has two different pixels; with any other renderer than
+// the software one, the first present counts.
 bool hasContent(SDL_Renderer* r) {
+    // Only a software renderer's picture can be read back from the window's surface.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return true;
     SDL_Window* w = SDL_RenderGetWindow(r);
     SDL_Surface* s = w ? SDL_GetWindowSurface(w) : nullptr;
     if (!s || !s->pixels || s->format->BytesPerPixel != 4) return true;  // cannot look: take it

@@ -140,33 +140,39 @@ bool SdlRenderer::beginLayer(uint64_t key, uint64_t version, stage::Rect pixels)
     return true;
 }
 
-void SdlRenderer::straighten(Layer& l) {
+void SdlRenderer::settle(Layer& l) {
+    // Read back once, when drawn: an opaque picture is then copied rather than blended (the same
+    // pixels, for less), and a translucent one made straight where the renderer needs that.
     std::vector<Uint32> px(static_cast<size_t>(l.w) * static_cast<size_t>(l.h));
-    bool opaque = true;
-    if (SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), l.w * 4) == 0) {
-        for (Uint32& p : px) {
-            Uint32 a = p >> 24;
-            if (a == 255) continue;
-            opaque = false;
-            if (a == 0) {
-                p = 0;
-                continue;
-            }
-            auto un = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
-            p = a << 24 | un((p >> 16) & 0xff) << 16 | un((p >> 8) & 0xff) << 8 | un(p & 0xff);
-        }
-        if (!opaque) SDL_UpdateTexture(l.texture, nullptr, px.data(), l.w * 4);
-    } else {
-        opaque = false;
+    bool read = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), l.w * 4) == 0;
+    // Blending rounds: translucent parts drawn over an opaque one (a shadow on a panel on the
+    // sky) may leave alpha a few steps short of opaque.
+    bool opaque = read && std::all_of(px.begin(), px.end(), [](Uint32 p) { return p >> 24 >= 240; });
+    if (opaque) {
+        SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_NONE);
+        return;
     }
-    // An opaque picture is copied, not blended: the same pixels, for less.
-    SDL_SetTextureBlendMode(l.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (premultiplied_ || !read) {
+        SDL_SetTextureBlendMode(l.texture, premultiplied_ ? kPremultiplied : SDL_BLENDMODE_BLEND);
+        return;
+    }
+    for (Uint32& p : px) {
+        Uint32 a = p >> 24;
+        if (a == 255) continue;
+        if (a == 0) {
+            p = 0;
+            continue;
+        }
+        auto un = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+        p = a << 24 | un((p >> 16) & 0xff) << 16 | un((p >> 8) & 0xff) << 8 | un(p & 0xff);
+    }
+    SDL_UpdateTexture(l.texture, nullptr, px.data(), l.w * 4);
+    SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::endLayer() {
     if (!drawing_) return;
-    if (premultiplied_) SDL_SetTextureBlendMode(drawing_->texture, kPremultiplied);
-    else straighten(*drawing_);
+    settle(*drawing_);
     SDL_SetRenderTarget(r_, nullptr);
     drawing_ = nullptr;
     origin_ = {};
@@ -184,6 +190,9 @@ void SdlRenderer::drawLayer(uint64_t key, stage::Rect to) {
     int x1 = static_cast<int>(std::lround(to.x + to.w - origin_.x)), y1 = static_cast<int>(std::lround(to.y + to.h - origin_.y));
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    // Filtering is for a squeezed picture; one copied at its own size would pay for it for nothing.
+    bool own = dst.w == it->second.w && dst.h == it->second.h;
+    SDL_SetTextureScaleMode(it->second.texture, own ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopy(r_, it->second.texture, nullptr, &dst);
 }
 

@@ -60,7 +60,7 @@ private:
     stage::Point shifted(stage::Point p) const { return {p.x - origin_.x, p.y - origin_.y}; }
     void dropLayers();
     bool makeRoom(double pixels, uint64_t keep);
-    void straighten(Layer& l);
+    void settle(Layer& l);
     SDL_Renderer* r_;
     bool keepLayers_;
     bool premultiplied_ = false;  // layers are composited as premultiplied (else made straight)

@@ -9,8 +9,9 @@ namespace stage {
 
 namespace {
 
-// An object that changed twice within this many pictures is animating: it is left out of its
-// siblings' layers, so that their picture is not drawn again at each of its steps.
+// An object whose last two changes came within this many pictures of each other is animating
+// (a clock that ticks each second, a bar that moves each frame) until it rests this long: it is
+// left out of its siblings' layers, so that their picture is not drawn again at each of its steps.
 constexpr uint64_t kRestlessPictures = 90;
 // Layers not composited for this many pictures are forgotten.
 constexpr uint64_t kForgetPictures = 240;
@@ -110,7 +111,8 @@ bool LayerPlanner::settled(const DisplayObject& o) const {
     auto it = memos_.find(&o);
     if (it == memos_.end()) return false;
     const Memo& m = it->second;
-    bool restless = m.changedBefore != 0 && picture_ - m.changedBefore < kRestlessPictures;
+    bool restless = m.changedBefore != 0 && m.changed - m.changedBefore < kRestlessPictures &&
+                    picture_ - m.changed < kRestlessPictures;
     return m.changed != picture_ && !restless;
 }
 
