@@ -9,10 +9,11 @@ namespace stage {
 
 namespace {
 
-// An object whose last two changes came within this many pictures of each other is animating
-// (a clock that ticks each second, a bar that moves each frame) until it rests this long: it is
-// left out of its siblings' layers, so that their picture is not drawn again at each of its steps.
-constexpr uint64_t kRestlessPictures = 90;
+// An object whose last two changes came within this many milliseconds of each other is animating
+// (a clock that ticks each second, a bar that moves each frame, a card that turns) until it rests
+// this long: it is left out of its siblings' layers, so that their picture is not drawn again at
+// each of its steps. Once at rest it joins them again, as one picture.
+constexpr double kRestlessMs = 1200;
 // Layers not composited for this many pictures are forgotten.
 constexpr uint64_t kForgetPictures = 240;
 // How far off its drawn scale a layer may be shown before it is drawn again.
@@ -47,8 +48,10 @@ bool near(double ratio) { return std::fabs(ratio - 1) <= kScaleSlack; }
 
 }  // namespace
 
-void LayerPlanner::draw(const DisplayObject& root, Renderer& r, const Transform& stageToWindow, Rect area) {
+void LayerPlanner::draw(const DisplayObject& root, Renderer& r, const Transform& stageToWindow, Rect area,
+                        double now) {
     r_ = &r;
+    now_ = now;
     stageToWindow_ = stageToWindow;
     area_ = area;
     clips_.assign(1, area);
@@ -96,8 +99,9 @@ uint64_t LayerPlanner::survey(const DisplayObject& o) {
     bool fresh = m.seen == 0;
     m.stable = !fresh && m.content == content.value();
     if (fresh || m.full != full.value()) {
-        m.changedBefore = m.changed;
+        m.changedBefore = fresh ? -1 : m.changedAt;
         m.changed = picture_;
+        m.changedAt = now_;
     }
     m.content = content.value();
     m.full = full.value();
@@ -111,8 +115,7 @@ bool LayerPlanner::settled(const DisplayObject& o) const {
     auto it = memos_.find(&o);
     if (it == memos_.end()) return false;
     const Memo& m = it->second;
-    bool restless = m.changedBefore != 0 && m.changed - m.changedBefore < kRestlessPictures &&
-                    picture_ - m.changed < kRestlessPictures;
+    bool restless = m.changedBefore >= 0 && m.changedAt - m.changedBefore < kRestlessMs && now_ - m.changedAt < kRestlessMs;
     return m.changed != picture_ && !restless;
 }
 

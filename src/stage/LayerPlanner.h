@@ -27,8 +27,9 @@ class DisplayObject;
 // drawn directly. With a renderer that keeps no layers everything is drawn directly.
 class LayerPlanner {
 public:
-    // Draws `root` with `stageToWindow` inside `area` (window pixels; nothing is drawn outside).
-    void draw(const DisplayObject& root, Renderer& r, const Transform& stageToWindow, Rect area);
+    // Draws `root` with `stageToWindow` inside `area` (window pixels; nothing is drawn outside);
+    // `now` is the stage's clock.
+    void draw(const DisplayObject& root, Renderer& r, const Transform& stageToWindow, Rect area, double now);
 
     // Of the last picture: the layers that were drawn anew, and all that were composited.
     int redrawn() const { return redrawn_; }
@@ -39,7 +40,8 @@ private:
         uint64_t content = 0;   // the subtree in its own coordinates
         uint64_t full = 0;      // the same with the object's place, alpha and mask
         uint64_t seen = 0;      // the picture that last surveyed it
-        uint64_t changed = 0, changedBefore = 0;  // the last two pictures in which `full` changed
+        uint64_t changed = 0;   // the last picture in which `full` changed
+        double changedAt = 0, changedBefore = -1;  // when, and when the time before (-1: never)
         unsigned weight = 0;
         bool stable = false;    // contents as in the picture before
     };
@@ -70,6 +72,7 @@ private:
     std::unordered_map<const DisplayObject*, Memo> memos_;
     std::unordered_map<uint64_t, Held> held_;
     uint64_t picture_ = 0, versions_ = 0;
+    double now_ = 0;
     int redrawn_ = 0, composited_ = 0;
 };
 

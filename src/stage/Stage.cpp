@@ -16,7 +16,7 @@ Stage::Stage(double width, double height, std::function<double()> clock)
     : DisplayObject("stage"), width_(width), height_(height), clock_(std::move(clock)), area_{0, 0, width, height} {}
 
 void Stage::drawPicture(Renderer& r, const Transform& stageToWindow) {
-    layers_.draw(*this, r, stageToWindow, stageToWindow.apply(area_));
+    layers_.draw(*this, r, stageToWindow, stageToWindow.apply(area_), now());
 }
 
 Stage::~Stage() {
