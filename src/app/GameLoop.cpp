@@ -158,28 +158,17 @@ void GameLoop::draw() {
 
 namespace {
 
-// The screens' sky at window row `y`: the gradient of the backdrop, flat beyond its ends.
-stage::Color skyAt(double y, stage::Rect sky) {
-    double t = sky.h > 0 ? std::clamp((y - sky.y) / sky.h, 0.0, 1.0) : 0.0;
-    stage::Color a = assets::palette::kSkyTop, b = assets::palette::kSkyBottom;
-    auto mix = [t](unsigned char p, unsigned char q) {
-        return static_cast<unsigned char>(std::lround(p + (static_cast<double>(q) - p) * t));
-    };
-    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), 255};
-}
-
-// A border band of the window, shaded as the sky would be there, split where the sky's gradient
-// ends so that each part is one straight shade.
+// A border band of the window, shaded as the screens' sky: the sky's own gradient over its own
+// rows (so each row has the very colour that the sky has beside it), flat beyond its ends.
 void fillSkyBand(SdlRenderer& painter, stage::Rect band, stage::Rect sky) {
     if (band.empty()) return;
-    double cuts[4] = {band.y, std::clamp(sky.y, band.y, band.y + band.h),
-                      std::clamp(sky.y + sky.h, band.y, band.y + band.h), band.y + band.h};
-    for (int i = 0; i < 3; ++i) {
-        double y0 = cuts[i], y1 = cuts[i + 1];
-        if (y1 <= y0) continue;
-        double x0 = band.x, x1 = band.x + band.w;
-        painter.fillPolygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, skyAt(y0, sky), skyAt(y1, sky));
-    }
+    stage::Color top = assets::palette::kSkyTop, bottom = assets::palette::kSkyBottom;
+    double x0 = band.x, x1 = band.x + band.w, y0 = sky.y, y1 = sky.y + sky.h;
+    double end = std::max(band.y + band.h, y1);
+    painter.pushClip(band);
+    painter.fillPolygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, top, bottom);
+    painter.fillPolygon({{x0, y1}, {x1, y1}, {x1, end}, {x0, end}}, bottom, bottom);
+    painter.popClip();
 }
 
 }  // namespace
