@@ -135,6 +135,11 @@ void LayerPlanner::drawNode(const DisplayObject& o, const Transform& parentToWin
     Transform natural = parentToWindow.then(o.unturnedTransform());
     double a = parentAlpha * o.alpha;
     const Memo& m = memos_.at(&o);
+    if (natural.sx != 0 && shown.sx / natural.sx < kLeastSqueeze) {
+        // Seen edge-on, it is a sliver: drawn directly, with nothing under it kept for so little.
+        o.draw(*r_, stageToWindow_, parentToWindow, parentAlpha);
+        return;
+    }
     // An object's own mask clips it where it stands, so it is no part of its layer.
     if (o.mask_) pushClip(stageToWindow_.apply(o.mask_->stageBounds()));
     if (!(m.stable && m.weight >= 2 && layer(keyOf(&o, nullptr, 1), m.content, a, &o, {}, o.bounds(), natural, shown))) {
