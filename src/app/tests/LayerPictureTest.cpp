@@ -163,3 +163,34 @@ TEST_F(LayerPicture, EveryScreenLooksAsWhenDrawnWhole) {
         }
     EXPECT_GT(composited, 0) << "no screen was drawn from layers";
 }
+
+TEST_F(LayerPicture, BordersCarryTheSkyOnAndTheStageStaysInside) {
+    // The round screen, whose bubbles reach past the stage's sides, in a wide window.
+    std::ostringstream out;
+    script::ScriptRunner runner(out);
+    int n = 0;
+    for (const char* line : {"device width=1080 height=1920 langs=en-US date=2025-05-01T12:00", "start", "wait 300",
+                             "tap butOkStat2", "wait 300", "swipe -1", "wait 600", "swipe -1", "wait 600", "tap butExit",
+                             "wait 300", "tap butExit2", "wait 300", "tap butOkCat5", "wait 300", "tap butOkCat6",
+                             "wait 300"})
+        runner.runLine(line, ++n);
+    ASSERT_EQ(out.str().find("\"error\""), std::string::npos) << out.str();
+    shell::Settings settings = shell::Settings::fromBuild();
+    app::FontCache fonts(settings.fontPath, BLURT_FONT_BOLD);
+    Canvas wide(1280, 720);  // the stage is 405 pixels wide, from x 437.5
+    app::SdlRenderer painter(wide.renderer, fonts);
+    app::drawStage(wide.renderer, painter, runner.launch()->stage());
+    auto channelsApart = [](Uint32 p, Uint32 q) {
+        int most = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            most = std::max(most, std::abs(static_cast<int>((p >> shift) & 0xff) - static_cast<int>((q >> shift) & 0xff)));
+        return most;
+    };
+    // Rows where the stage's edge shows plain sky: the border beside it has the same colour.
+    for (int y : {4, 360, 712}) {
+        EXPECT_LE(channelsApart(wide.at(436, y), wide.at(438, y)), 1) << "row " << y;
+        EXPECT_LE(channelsApart(wide.at(1283 - 440, y), wide.at(1280 - 436, y)), 1) << "row " << y;
+    }
+    // A bubble crosses the stage's left edge at this row; the border beside it stays plain.
+    for (int x = 0; x < 437; ++x) ASSERT_EQ(wide.at(x, 101), wide.at(0, 101)) << "x " << x;
+}
