@@ -4,7 +4,9 @@
 //   baseline/deck/LANG   copying a pool of the same texts: the least that making those strings costs;
 //   flip-frame/WxH       drawing one frame of the card flip with the game's renderer into a software
 //                        SDL renderer on an offscreen surface: every frame of every flip in turn, each
-//                        flip a new card, as a game at the table shows them;
+//                        flip a new card, as a game at the table shows them; still parts are kept as
+//                        layers (the counters: layers drawn anew and composited per frame);
+//   whole/flip-frame/WxH the same with every frame drawn whole, as before layers were kept;
 //   baseline/flip-frame/WxH  the least frame of that size: clear, one shaded fill, one cached text.
 // After the table it prints each measurement as a ratio to its floor.
 // Usage: blurt-bench [Google Benchmark flags, e.g. --benchmark_filter=deck --benchmark_repetitions=5;
@@ -134,7 +136,7 @@ bool reachRound(benchmark::State& state, script::ScriptRunner& runner, std::ostr
     return false;
 }
 
-void flipFrame(benchmark::State& state, int w, int h) {
+void flipFrame(benchmark::State& state, int w, int h, bool keepLayers) {
     std::ostringstream out;
     script::ScriptRunner runner(out);
     if (!reachRound(state, runner, out, w, h)) return;
@@ -146,12 +148,12 @@ void flipFrame(benchmark::State& state, int w, int h) {
     }
     shell::Settings settings = shell::Settings::fromBuild();
     app::FontCache fonts(settings.fontPath, BLURT_FONT_BOLD);
-    app::SdlRenderer painter(canvas.renderer, fonts);
+    app::SdlRenderer painter(canvas.renderer, fonts, keepLayers);
     stage::Stage& s = runner.launch()->stage();
     renderFrame(canvas.renderer, painter, s);  // the round screen as it stands before the first draw
 
     int frame = 0;
-    long flips = 0;
+    long flips = 0, frames = 0, redrawn = 0, composited = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (frame == 0) {
@@ -163,8 +165,13 @@ void flipFrame(benchmark::State& state, int w, int h) {
         frame = (frame + 1) % kFlipFrames;
         state.ResumeTiming();
         renderFrame(canvas.renderer, painter, s);
+        ++frames;
+        redrawn += s.layers().redrawn();
+        composited += s.layers().composited();
     }
     state.counters["flips"] = static_cast<double>(flips);
+    state.counters["redrawn/frame"] = frames ? static_cast<double>(redrawn) / static_cast<double>(frames) : 0;
+    state.counters["layers/frame"] = frames ? static_cast<double>(composited) / static_cast<double>(frames) : 0;
     state.counters["texts"] = static_cast<double>(painter.cachedTexts());
 }
 
@@ -232,7 +239,9 @@ public:
     void Finalize() override {
         bool header = false;
         for (const std::string& name : order_) {
-            auto floor = ns_.find("baseline/" + name);
+            // The frame drawn whole is measured against the same floor.
+            std::string measured = name.rfind("whole/", 0) == 0 ? name.substr(6) : name;
+            auto floor = ns_.find("baseline/" + measured);
             if (floor == ns_.end() || floor->second <= 0) continue;
             if (!header) {
                 std::printf("\n%-28s %14s %14s %9s\n", "ratio to the floor", "time", "floor", "ratio");
@@ -267,9 +276,11 @@ int main(int argc, char** argv) {
     const int sizes[][2] = {{540, 960}, {1080, 1920}};
     for (auto& sz : sizes) {
         std::string dims = std::to_string(sz[0]) + "x" + std::to_string(sz[1]);
-        benchmark::RegisterBenchmark(("flip-frame/" + dims).c_str(), flipFrame, sz[0], sz[1])
-            ->Unit(benchmark::kMicrosecond)
-            ->Iterations(2 * kFlipFrames);
+        for (bool keep : {true, false})
+            benchmark::RegisterBenchmark(((keep ? "flip-frame/" : "whole/flip-frame/") + dims).c_str(), flipFrame,
+                                         sz[0], sz[1], keep)
+                ->Unit(benchmark::kMicrosecond)
+                ->Iterations(2 * kFlipFrames);
         benchmark::RegisterBenchmark(("baseline/flip-frame/" + dims).c_str(), frameBaseline, sz[0], sz[1])
             ->Unit(benchmark::kMicrosecond);
     }

@@ -3,7 +3,8 @@
 // cleared window are plain vertical gradients), prints to stderr
 //   present-probe: first content frame N at T ms
 // where T counts from BENCH_T0 (microseconds since the epoch, as bash's EPOCHREALTIME gives them)
-// or, without it, from the probe's own loading. Later presents pass straight through.
+// or, without it, from the probe's own loading. Later presents pass straight through; with
+// PRESENT_PROBE_LOG=FILE the time of every present (ms, same origin) is written to FILE, a line each.
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -46,8 +47,12 @@ bool differs(uint32_t a, uint32_t b) {
     return false;
 }
 
-// Whether some sampled row of the picture has two different pixels.
+// Whether some sampled row of the picture has two different pixels; with any other renderer than
+// the software one, the first present counts.
 bool hasContent(SDL_Renderer* r) {
+    // Only a software renderer's picture can be read back from the window's surface.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return true;
     SDL_Window* w = SDL_RenderGetWindow(r);
     SDL_Surface* s = w ? SDL_GetWindowSurface(w) : nullptr;
     if (!s || !s->pixels || s->format->BytesPerPixel != 4) return true;  // cannot look: take it
@@ -74,8 +79,13 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
         std::abort();
     }
     real(renderer);
-    if (done) return;
     double t = epochMs();
+    static FILE* log = [] {
+        const char* path = std::getenv("PRESENT_PROBE_LOG");
+        return path && *path ? std::fopen(path, "w") : nullptr;
+    }();
+    if (log) std::fprintf(log, "%.3f\n", t - startMs());
+    if (done) return;
     ++presents;
     if (hasContent(renderer)) {
         done = true;

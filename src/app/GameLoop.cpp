@@ -158,22 +158,43 @@ void GameLoop::draw() {
     SDL_RenderPresent(renderer_);
 }
 
+namespace {
+
+// A border band of the window, shaded as the screens' sky: the sky's own gradient over its own
+// rows (so each row has the very colour that the sky has beside it), flat beyond its ends.
+void fillSkyBand(SdlRenderer& painter, stage::Rect band, stage::Rect sky) {
+    if (band.empty()) return;
+    stage::Color top = assets::palette::kSkyTop, bottom = assets::palette::kSkyBottom;
+    double x0 = band.x, x1 = band.x + band.w, y0 = sky.y, y1 = sky.y + sky.h;
+    double end = std::max(band.y + band.h, y1);
+    painter.pushClip(band);
+    painter.fillPolygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, top, bottom);
+    painter.fillPolygon({{x0, y1}, {x1, y1}, {x1, end}, {x0, end}}, bottom, bottom);
+    painter.popClip();
+}
+
+}  // namespace
+
 void drawStage(SDL_Renderer* renderer, SdlRenderer& painter, stage::Stage& s) {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer, &pw, &ph);
     stage::Transform t = stage::showAll(pw, ph, s.stageWidth(), s.stageHeight());
-    // What lies outside the stage is drawn too (tall screens show controls there): under it,
-    // the screens' sky carried on into the borders, shaded over the same height as theirs so
-    // that no seam shows beside them on a wide window.
-    stage::Color top = assets::palette::kSkyTop, bottom = assets::palette::kSkyBottom;
+    // The stage draws nothing outside its area; the borders around the stage carry the screens'
+    // sky on, row for row, so that no seam shows at its edges (a wider area draws over them).
+    stage::Color top = assets::palette::kSkyTop;
     SDL_SetRenderDrawColor(renderer, top.r, top.g, top.b, 255);
     SDL_RenderClear(renderer);
     painter.beginFrame();
     stage::Rect sky = t.apply(assets::kSkyBackdrop);
-    double W = pw, H = ph, y0 = sky.y, y1 = sky.y + sky.h;
-    painter.fillPolygon({{0, y0}, {W, y0}, {W, y1}, {0, y1}}, top, bottom);
-    painter.fillPolygon({{0, y1}, {W, y1}, {W, std::max(H, y1)}, {0, std::max(H, y1)}}, bottom, bottom);
-    s.draw(painter, t, t, 1.0);
+    stage::Rect a = t.apply(stage::Rect{0, 0, s.stageWidth(), s.stageHeight()});
+    double W = pw, H = ph;
+    double ay0 = std::clamp(a.y, 0.0, H), ay1 = std::clamp(a.y + a.h, 0.0, H);
+    double ax0 = std::clamp(a.x, 0.0, W), ax1 = std::clamp(a.x + a.w, 0.0, W);
+    fillSkyBand(painter, {0, 0, W, ay0}, sky);
+    fillSkyBand(painter, {0, ay1, W, H - ay1}, sky);
+    fillSkyBand(painter, {0, ay0, ax0, ay1 - ay0}, sky);
+    fillSkyBand(painter, {ax1, ay0, W - ax1, ay1 - ay0}, sky);
+    s.drawPicture(painter, t);
     painter.endFrame();
     s.markDrawn();
 }

@@ -12,6 +12,16 @@ namespace app {
 namespace {
 
 constexpr uint64_t kKeepFrames = 600;
+// Layers not composited for this many frames are let go; all of them together hold at most this
+// many window-sized pictures.
+constexpr uint64_t kLayerKeepFrames = 120;
+constexpr double kLayerWindows = 6;
+
+// Compositing a picture that was drawn with alpha onto a transparent target: its colours are
+// already weighted by their alpha.
+const SDL_BlendMode kPremultiplied =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
 SDL_Color lerp(stage::Color a, stage::Color b, double t) {
     auto mix = [t](unsigned char x, unsigned char y) {
@@ -28,18 +38,162 @@ SDL_Rect toPixels(stage::Rect r) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r, FontCache& fonts) : r_(r), fonts_(fonts), measure_(fonts) {
+SdlRenderer::SdlRenderer(SDL_Renderer* r, FontCache& fonts, bool keepLayers)
+    : r_(r), keepLayers_(keepLayers && SDL_RenderTargetSupported(r)), fonts_(fonts), measure_(fonts) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    // Drawing with alpha into a transparent target leaves colours weighted by alpha. Where the
+    // renderer can composite them so, it does; SDL's software renderer cannot (it knows only the
+    // standard blend modes), so there each layer is turned back into straight alpha once drawn.
+    if (SDL_Texture* probe = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1)) {
+        premultiplied_ = SDL_SetTextureBlendMode(probe, kPremultiplied) == 0;
+        SDL_DestroyTexture(probe);
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [k, b] : cache_) SDL_DestroyTexture(b.texture);
+    dropLayers();
 }
 
 void SdlRenderer::beginFrame() {
     ++frame_;
     clips_.clear();
     SDL_RenderSetClipRect(r_, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    // A new window size changes the scale of every layer.
+    if (w != outW_ || h != outH_) dropLayers();
+    outW_ = w;
+    outH_ = h;
+}
+
+void SdlRenderer::dropLayers() {
+    for (auto& [k, l] : layers_) SDL_DestroyTexture(l.texture);
+    layers_.clear();
+}
+
+double SdlRenderer::layerPixels() const {
+    double n = 0;
+    for (const auto& [k, l] : layers_) n += static_cast<double>(l.w) * l.h;
+    return n;
+}
+
+double SdlRenderer::layerBudget() const { return kLayerWindows * std::max(1, outW_) * std::max(1, outH_); }
+
+bool SdlRenderer::makeRoom(double pixels, uint64_t keep) {
+    double used = layerPixels();
+    while (used + pixels > layerBudget()) {
+        // The one composited longest ago goes; none drawn in this frame does.
+        auto oldest = layers_.end();
+        for (auto it = layers_.begin(); it != layers_.end(); ++it)
+            if (it->first != keep && it->second.lastUsed < frame_ &&
+                (oldest == layers_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == layers_.end()) return false;
+        used -= static_cast<double>(oldest->second.w) * oldest->second.h;
+        SDL_DestroyTexture(oldest->second.texture);
+        layers_.erase(oldest);
+    }
+    return true;
+}
+
+bool SdlRenderer::holdsLayer(uint64_t key, uint64_t version) const {
+    auto it = layers_.find(key);
+    return it != layers_.end() && it->second.version == version;
+}
+
+bool SdlRenderer::beginLayer(uint64_t key, uint64_t version, stage::Rect pixels) {
+    if (!keepLayers_ || drawing_) return false;
+    int w = static_cast<int>(std::lround(pixels.w)), h = static_cast<int>(std::lround(pixels.h));
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r_, &info);
+    if (w <= 0 || h <= 0 || (info.max_texture_width > 0 && w > info.max_texture_width) ||
+        (info.max_texture_height > 0 && h > info.max_texture_height))
+        return false;
+    auto it = layers_.find(key);
+    if (it != layers_.end() && (it->second.w != w || it->second.h != h)) {
+        SDL_DestroyTexture(it->second.texture);
+        layers_.erase(it);
+        it = layers_.end();
+    }
+    if (it == layers_.end()) {
+        if (!makeRoom(static_cast<double>(w) * h, key)) return false;
+        SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!t) return false;
+        it = layers_.emplace(key, Layer{t, w, h, 0, 0}).first;
+    }
+    Layer& l = it->second;
+    if (SDL_SetRenderTarget(r_, l.texture) != 0) {
+        SDL_DestroyTexture(l.texture);
+        layers_.erase(it);
+        return false;
+    }
+    l.version = version;
+    l.lastUsed = frame_;
+    drawing_ = &l;
+    origin_ = {pixels.x, pixels.y};
+    savedClips_ = clips_;
+    clips_.clear();
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    return true;
+}
+
+void SdlRenderer::settle(Layer& l) {
+    // Read back once, when drawn: an opaque picture is then copied rather than blended (the same
+    // pixels, for less), and a translucent one made straight where the renderer needs that.
+    std::vector<Uint32> px(static_cast<size_t>(l.w) * static_cast<size_t>(l.h));
+    bool read = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), l.w * 4) == 0;
+    // Blending rounds: translucent parts drawn over an opaque one (a shadow on a panel on the
+    // sky) may leave alpha a few steps short of opaque.
+    bool opaque = read && std::all_of(px.begin(), px.end(), [](Uint32 p) { return p >> 24 >= 240; });
+    if (opaque) {
+        SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_NONE);
+        return;
+    }
+    if (premultiplied_ || !read) {
+        SDL_SetTextureBlendMode(l.texture, premultiplied_ ? kPremultiplied : SDL_BLENDMODE_BLEND);
+        return;
+    }
+    for (Uint32& p : px) {
+        Uint32 a = p >> 24;
+        if (a == 255) continue;
+        if (a == 0) {
+            p = 0;
+            continue;
+        }
+        auto un = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+        p = a << 24 | un((p >> 16) & 0xff) << 16 | un((p >> 8) & 0xff) << 8 | un(p & 0xff);
+    }
+    SDL_UpdateTexture(l.texture, nullptr, px.data(), l.w * 4);
+    SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::endLayer() {
+    if (!drawing_) return;
+    settle(*drawing_);
+    SDL_SetRenderTarget(r_, nullptr);
+    drawing_ = nullptr;
+    origin_ = {};
+    clips_ = savedClips_;
+    applyClip();
+}
+
+void SdlRenderer::drawLayer(uint64_t key, stage::Rect to) {
+    auto it = layers_.find(key);
+    if (it == layers_.end() || to.w <= 0 || to.h <= 0) return;
+    if (!clips_.empty() && SDL_RectEmpty(&clips_.back())) return;
+    it->second.lastUsed = frame_;
+    // Its edges land on the pixels that a polygon with those edges would cover.
+    int x0 = static_cast<int>(std::lround(to.x - origin_.x)), y0 = static_cast<int>(std::lround(to.y - origin_.y));
+    int x1 = static_cast<int>(std::lround(to.x + to.w - origin_.x)), y1 = static_cast<int>(std::lround(to.y + to.h - origin_.y));
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    // Filtering is for a squeezed picture; one copied at its own size would pay for it for nothing.
+    bool own = dst.w == it->second.w && dst.h == it->second.h;
+    SDL_SetTextureScaleMode(it->second.texture, own ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopy(r_, it->second.texture, nullptr, &dst);
 }
 
 void SdlRenderer::endFrame() {
@@ -47,6 +201,14 @@ void SdlRenderer::endFrame() {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             SDL_DestroyTexture(it->second.texture);
             it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = layers_.begin(); it != layers_.end();) {
+        if (frame_ - it->second.lastUsed > kLayerKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = layers_.erase(it);
         } else {
             ++it;
         }
@@ -61,7 +223,7 @@ void SdlRenderer::applyClip() {
 }
 
 void SdlRenderer::pushClip(stage::Rect r) {
-    SDL_Rect px = toPixels(r);
+    SDL_Rect px = toPixels({r.x - origin_.x, r.y - origin_.y, r.w, r.h});
     if (!clips_.empty()) {
         SDL_Rect out{};
         if (!SDL_IntersectRect(&clips_.back(), &px, &out)) out = {0, 0, 0, 0};
@@ -89,7 +251,8 @@ void SdlRenderer::fillPolygon(const std::vector<stage::Point>& points, stage::Co
     v.reserve(points.size());
     for (const auto& p : points) {
         double t = y1 > y0 ? (p.y - y0) / (y1 - y0) : 0;
-        v.push_back({{static_cast<float>(p.x), static_cast<float>(p.y)}, lerp(top, bottom, t), {0, 0}});
+        stage::Point q = shifted(p);
+        v.push_back({{static_cast<float>(q.x), static_cast<float>(q.y)}, lerp(top, bottom, t), {0, 0}});
     }
     std::vector<int> idx = triangulate(points);
     SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
@@ -176,6 +339,8 @@ void SdlRenderer::drawText(const std::string& utf8, stage::Rect box, const stage
     double w = b->w * squeeze * k, h = b->h * k;
     stage::Align align = style.align;
     if (mirrored && align != stage::Align::Center) align = align == stage::Align::Left ? stage::Align::Right : stage::Align::Left;
+    box.x -= origin_.x;
+    box.y -= origin_.y;
     double x = align == stage::Align::Left ? box.x : align == stage::Align::Right ? box.x + box.w - w : box.x + (box.w - w) / 2;
     double y = style.middle ? box.y + (box.h - h) / 2 : box.y;
     SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};

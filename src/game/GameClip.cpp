@@ -8,6 +8,7 @@
 #include "game/RulesScreen.h"
 #include "shell/Device.h"
 #include "shell/FlagDocument.h"
+#include "stage/Stage.h"
 
 namespace game {
 
@@ -69,6 +70,8 @@ void GameClip::startupStep() {
     for (int n = 1; n <= 8; ++n) categoryList(n).clear();
     nowArray.clear();
     flagIphoneX = shell::isTallScreen(device.screenWidth(), device.screenHeight()) ? 1 : 0;
+    if (flagIphoneX == 1)
+        if (stage::Stage* s = stage()) s->setArea(kTallArea);
     shell::DetectedLanguage detected = shell::detectLanguage(device.preferredLanguages());
     langStr = detected.langStr;
     lang = 0;

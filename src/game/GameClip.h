@@ -34,6 +34,9 @@ public:
     enum Frame : int { kStartup = 1, kLanguage, kRules, kCategory, kPlayers, kRound, kResults };
     static constexpr double kStageWidth = 1080;
     static constexpr double kStageHeight = 1920;
+    // The tall layout puts controls above and below the stage: its area is what a phone of
+    // 9 by 20 shows of the stage's plane.
+    static constexpr stage::Rect kTallArea{0, -240, kStageWidth, kStageHeight + 480};
 
     GameClip(platform::Platform& device, const shell::Settings& settings);
     ~GameClip() override;

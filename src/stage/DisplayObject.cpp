@@ -97,6 +97,11 @@ Transform DisplayObject::localTransform() const {
     return {scaleX * c, scaleY, x, y};
 }
 
+Transform DisplayObject::unturnedTransform() const {
+    double c = std::cos(rotationY * M_PI / 180.0);
+    return {c < 0 ? -scaleX : scaleX, scaleY, x, y};
+}
+
 Transform DisplayObject::globalTransform() const {
     Transform t = localTransform();
     for (const DisplayObject* p = parent_; p; p = p->parent_) t = p->localTransform().then(t);

@@ -15,6 +15,7 @@
 namespace stage {
 
 class Stage;
+class LayerPlanner;
 
 // A placed, named node of the display tree. Children are owned; names need not be unique,
 // `child()` returns the first match, as the art only relies on the names it gives.
@@ -59,6 +60,9 @@ public:
 
     // Geometry.
     Transform localTransform() const;
+    // The local transform as if the object were not turned about its vertical axis, but mirrored
+    // once the turn passes 90 degrees: a turned object is this picture squeezed.
+    Transform unturnedTransform() const;
     Transform globalTransform() const;
     Point globalToLocal(Point p) const { return globalTransform().invert(p); }
     Point localToGlobal(Point p) const { return globalTransform().apply(p); }
@@ -103,8 +107,12 @@ protected:
     virtual void drawSelf(Renderer&, const Transform&, double) const {}
     // What drawSelf reads beyond the object's place, visibility and alpha.
     virtual void hashSelf(PictureHash&) const {}
+    // Roughly how many things drawSelf draws: a subtree that draws next to nothing is not worth
+    // keeping as a picture of its own.
+    virtual unsigned selfWeight() const { return 0; }
 
 private:
+    friend class LayerPlanner;
     DisplayObject* hitTestIn(Point stagePoint, const Transform& parentToStage);
     void collectHitsIn(Point stagePoint, const Transform& parentToStage, std::vector<DisplayObject*>& out);
     std::string name_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,19 @@ public:
                           bool mirrored, double squeeze) = 0;
     virtual void pushClip(Rect r) = 0;
     virtual void popClip() = 0;
+
+    // Layers: pictures of a still subtree kept between frames, so that a frame only composites
+    // them. A renderer that keeps none answers false and the stage draws everything directly.
+    virtual bool keepsLayers() const { return false; }
+    // Whether the picture made as `version` of layer `key` is still held.
+    virtual bool holdsLayer(uint64_t /*key*/, uint64_t /*version*/) const { return false; }
+    // Starts drawing into layer `key`, which is made (again) to cover `pixels`, a rectangle of whole
+    // window pixels; until endLayer every call draws into it in window coordinates, unclipped by
+    // what was pushed before. False when no layer can be made: nothing then goes into it.
+    virtual bool beginLayer(uint64_t /*key*/, uint64_t /*version*/, Rect /*pixels*/) { return false; }
+    virtual void endLayer() {}
+    // Draws the whole picture of layer `key` into `to` (window pixels; scaled when the sizes differ).
+    virtual void drawLayer(uint64_t /*key*/, Rect /*to*/) {}
 };
 
 // Measures text the way the renderer will draw it, so layout can be checked without a window.

@@ -108,6 +108,13 @@ void Shape::hashSelf(PictureHash& h) const {
     }
 }
 
+unsigned Shape::selfWeight() const {
+    // A shaded fill costs more than copying its pixels; a clear one (a hit area) costs nothing.
+    unsigned w = 0;
+    for (const Part& part : parts_) w += part.top.a > 0 || part.bottom.a > 0 ? 2 : 0;
+    return w;
+}
+
 void Shape::drawSelf(Renderer& r, const Transform& t, double opacity) const {
     for (const Part& part : parts_) {
         std::vector<Point> pts;

@@ -27,6 +27,7 @@ protected:
     Rect selfBounds() const override;
     void drawSelf(Renderer& r, const Transform& t, double opacity) const override;
     void hashSelf(PictureHash& h) const override;
+    unsigned selfWeight() const override;
 
 private:
     struct Part {

@@ -13,7 +13,11 @@ Transform showAll(double windowW, double windowH, double stageW, double stageH) 
 }
 
 Stage::Stage(double width, double height, std::function<double()> clock)
-    : DisplayObject("stage"), width_(width), height_(height), clock_(std::move(clock)) {}
+    : DisplayObject("stage"), width_(width), height_(height), clock_(std::move(clock)), area_{0, 0, width, height} {}
+
+void Stage::drawPicture(Renderer& r, const Transform& stageToWindow) {
+    layers_.draw(*this, r, stageToWindow, stageToWindow.apply(area_), now());
+}
 
 Stage::~Stage() {
     // The game's timers live in the tree and cancel their calls here, so the tree goes first.
@@ -48,6 +52,7 @@ void Stage::endEvent() { retired_.clear(); }
 uint64_t Stage::pictureHash() const {
     PictureHash h;
     h.add(showAll_);
+    h.add(area_);
     hashPicture(h);
     return h.value();
 }

@@ -10,6 +10,7 @@
 
 #include "Clip.h"
 #include "DisplayObject.h"
+#include "LayerPlanner.h"
 
 namespace stage {
 
@@ -74,6 +75,15 @@ public:
     // Show-all scaling of the stage to the window (asked for by the root at launch).
     void setShowAll(bool on) { showAll_ = on; }
     bool showAll() const { return showAll_; }
+    // The part of the stage's plane that the game lays out, in stage units: the stage itself,
+    // or more where a layout puts controls beyond it (tall screens). Nothing is drawn outside.
+    Rect area() const { return area_; }
+    void setArea(Rect a) { area_ = a; }
+
+    // Draws the picture with `stageToWindow`, within the area; subtrees that did not change are
+    // kept by the renderer as layers (when it keeps any) and composited.
+    void drawPicture(Renderer& r, const Transform& stageToWindow);
+    const LayerPlanner& layers() const { return layers_; }
 
     // Whether the picture differs from the one last drawn: a handler or frame tick that moves
     // nothing leaves nothing to draw. markDirty asks for a new picture regardless (the window
@@ -124,6 +134,8 @@ private:
     bool forced_ = true;
     uint64_t drawnHash_ = 0;
     bool showAll_ = false;
+    Rect area_;
+    LayerPlanner layers_;
 };
 
 }  // namespace stage

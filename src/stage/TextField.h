@@ -24,6 +24,7 @@ protected:
     Rect selfBounds() const override { return box_; }
     void drawSelf(Renderer& r, const Transform& t, double opacity) const override;
     void hashSelf(PictureHash& h) const override;
+    unsigned selfWeight() const override { return text_.empty() ? 0u : 1u; }
 
 private:
     std::string text_;

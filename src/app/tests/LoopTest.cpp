@@ -209,7 +209,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DesktopLoop, ShowAllCentresTheStageAndDrawsWhatLiesOutside) {
+TEST_F(DesktopLoop, ShowAllCentresTheStageAndDrawsOnlyItsArea) {
     // 270x585 shows the stage 270 wide and 480 high, centred: 52.5 pixels above and below.
     stage::Point p = loop->toStage(135, 52.5);
     EXPECT_NEAR(p.x, 540, 1e-9);
@@ -220,14 +220,31 @@ TEST_F(DesktopLoop, ShowAllCentresTheStageAndDrawsWhatLiesOutside) {
     EXPECT_NEAR(w.x, 270, 1e-9);
     EXPECT_NEAR(w.y, 532.5, 1e-9);
 
-    loop->draw();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, 270, 585, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0);
+    auto read = [&] {
+        loop->draw();
+        ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0);
+    };
+    read();
     EXPECT_TRUE(same(pixel(shot, 135, 300), stage::rgb(0xffffff)));  // the stage
-    EXPECT_TRUE(same(pixel(shot, 135, 10), stage::rgb(0x00ff00)));   // the art above it
-    stage::Color border = pixel(shot, 135, 580);
-    EXPECT_FALSE(same(border, stage::rgb(0xffffff)));
-    EXPECT_FALSE(same(border, stage::rgb(0)));  // the border is filled, not left black
+    // Above the stage the border carries on the screens' sky (its backdrop reaches 400 units
+    // past the stage): the art placed there is not drawn.
+    stage::Rect sky{0, 52.5 - 100, 0, 680};
+    auto skyAt = [&](double y) {
+        double t = (y + 0.5 - sky.y) / sky.h;
+        stage::Color a = stage::rgb(0x2b1055), b = stage::rgb(0x7597de);
+        return stage::Color{static_cast<unsigned char>(a.r + (b.r - a.r) * t),
+                            static_cast<unsigned char>(a.g + (b.g - a.g) * t),
+                            static_cast<unsigned char>(a.b + (b.b - a.b) * t), 255};
+    };
+    EXPECT_TRUE(same(pixel(shot, 135, 10), skyAt(10)));
+    EXPECT_TRUE(same(pixel(shot, 135, 580), skyAt(580)));
+
+    // A layout that places controls beyond the stage widens its area.
+    stage->setArea({0, -240, 1080, 2400});
+    read();
+    EXPECT_TRUE(same(pixel(shot, 135, 10), stage::rgb(0x00ff00)));
+    EXPECT_TRUE(same(pixel(shot, 135, 580), skyAt(580)));
     SDL_FreeSurface(shot);
 }
 
