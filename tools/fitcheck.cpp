@@ -19,6 +19,7 @@
 #include "app/TextLayout.h"
 #include "game/GameClip.h"
 #include "game/RoundScreen.h"
+#include "script/ScreenList.h"
 #include "script/ScriptRunner.h"
 #include "shell/Settings.h"
 #include "stage/TextField.h"
@@ -32,31 +33,7 @@
 
 namespace {
 
-struct Screen {
-    std::string name;
-    std::vector<std::string> steps;
-};
-
-std::string trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t\r");
-    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
-}
-
-std::vector<Screen> readScreens(std::istream& in) {
-    std::vector<Screen> out;
-    for (std::string line; std::getline(in, line);) {
-        line = trim(line);
-        if (line.empty() || line[0] == '#') continue;
-        size_t bar = line.find('|');
-        if (bar == std::string::npos) continue;
-        Screen s{trim(line.substr(0, bar)), {}};
-        std::stringstream steps(line.substr(bar + 1));
-        for (std::string step; std::getline(steps, step, ';');)
-            if (!trim(step).empty()) s.steps.push_back(trim(step));
-        out.push_back(s);
-    }
-    return out;
-}
+using script::Screen;
 
 void visibleFields(const stage::DisplayObject& o, std::vector<const stage::TextField*>& out) {
     if (!o.visible || o.isMask()) return;
@@ -149,7 +126,7 @@ int main(int argc, char** argv) {
         std::cerr << "blurt-fitcheck: cannot read " << file << "\n";
         return 2;
     }
-    std::vector<Screen> screens = readScreens(in);
+    std::vector<Screen> screens = script::readScreens(in);
     if (TTF_Init() != 0) {
         std::cerr << "blurt-fitcheck: " << TTF_GetError() << "\n";
         return 2;

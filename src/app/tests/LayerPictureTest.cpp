@@ -16,6 +16,7 @@
 #include "app/GameLoop.h"
 #include "app/SdlRenderer.h"
 #include "app/TextLayout.h"
+#include "script/ScreenList.h"
 #include "script/ScriptRunner.h"
 #include "stage/Stage.h"
 
@@ -27,30 +28,11 @@ const bool kHeadless = [] {
     return true;
 }();
 
-struct Screen {
-    std::string name;
-    std::vector<std::string> steps;
-};
-
-std::string trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t\r");
-    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
-}
+using script::Screen;
 
 std::vector<Screen> readScreens() {
     std::ifstream in(BLURT_SOURCE_DIR "/tools/fitcheck-screens.txt");
-    std::vector<Screen> out;
-    for (std::string line; std::getline(in, line);) {
-        line = trim(line);
-        size_t bar = line.find('|');
-        if (line.empty() || line[0] == '#' || bar == std::string::npos) continue;
-        Screen s{trim(line.substr(0, bar)), {}};
-        std::stringstream steps(line.substr(bar + 1));
-        for (std::string step; std::getline(steps, step, ';');)
-            if (!trim(step).empty()) s.steps.push_back(trim(step));
-        out.push_back(s);
-    }
-    return out;
+    return script::readScreens(in);
 }
 
 // An offscreen picture with a software renderer, as the headless window has.
