@@ -23,6 +23,19 @@ const SDL_BlendMode kPremultiplied =
     SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
+// Lets go of the textures in `held` (texts or layers) not used for more than `keep` frames.
+template <class Map>
+void dropUnused(Map& held, uint64_t frame, uint64_t keep) {
+    for (auto it = held.begin(); it != held.end();) {
+        if (frame - it->second.lastUsed > keep) {
+            SDL_DestroyTexture(it->second.texture);
+            it = held.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 SDL_Color lerp(stage::Color a, stage::Color b, double t) {
     auto mix = [t](unsigned char x, unsigned char y) {
         return static_cast<Uint8>(std::lround(x + (static_cast<double>(y) - x) * t));
@@ -197,22 +210,8 @@ void SdlRenderer::drawLayer(uint64_t key, stage::Rect to) {
 }
 
 void SdlRenderer::endFrame() {
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = cache_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = layers_.begin(); it != layers_.end();) {
-        if (frame_ - it->second.lastUsed > kLayerKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = layers_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    dropUnused(cache_, frame_, kKeepFrames);
+    dropUnused(layers_, frame_, kLayerKeepFrames);
     clips_.clear();
     SDL_RenderSetClipRect(r_, nullptr);
 }

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
+
+#include "text/Utf8.h"
 
 namespace platform::desktop {
 
@@ -19,35 +22,6 @@ void escapeCodePoint(std::string& out, char32_t cp) {
     out += "\\u{";
     for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xf];
     out += '}';
-}
-
-// The length of the well-formed UTF-8 sequence of two or more bytes at s[i], with its code
-// point; 0 when there is none (a stray continuation byte, an overlong form, a surrogate, a code
-// point above U+10FFFF or a sequence cut short).
-size_t multiByteSequence(const std::string& s, size_t i, char32_t& cp) {
-    auto at = [&](size_t k) { return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u; };
-    unsigned lead = at(0);
-    size_t length = 0;
-    unsigned low = 0x80, high = 0xbf;  // the range of the second byte, narrowed for some leads
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        if (lead == 0xe0) low = 0xa0;   // no overlongs
-        if (lead == 0xed) high = 0x9f;  // no surrogates
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        if (lead == 0xf0) low = 0x90;   // no overlongs
-        if (lead == 0xf4) high = 0x8f;  // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (at(1) < low || at(1) > high) return 0;
-    for (size_t k = 2; k < length; ++k)
-        if (at(k) < 0x80 || at(k) > 0xbf) return 0;
-    cp = lead & (0xff >> (length + 1));
-    for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (at(k) & 0x3f);
-    return length;
 }
 
 bool actsOnTerminal(char32_t cp) {
@@ -71,7 +45,7 @@ std::string logLine(const std::string& text) {
             continue;
         }
         char32_t cp = 0;
-        size_t length = multiByteSequence(text, i, cp);
+        size_t length = text::decodeUtf8(std::string_view(text).substr(i), cp);
         if (length == 0) {
             escapeByte(one, c);
             ++i;
